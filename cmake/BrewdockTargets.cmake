@@ -26,14 +26,29 @@ endfunction()
 
 # One GoogleTest executable per top-level source folder, from tests/<folder>/**.cpp.
 # Files under tests/support/ are shared helpers linked into every test executable.
-function(brewdock_tests folder)
+# brewdock_tests(folder system_library): the system library is the shipped or the debug build of the system.
+function(brewdock_tests folder system)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
     if(NOT sources)
         return()
     endif()
     file(GLOB_RECURSE support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
     add_executable(${folder}_tests ${sources} ${support})
-    target_link_libraries(${folder}_tests PRIVATE brewdock_system GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${folder}_tests PRIVATE ${system} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${folder}_tests PRIVATE "${CMAKE_SOURCE_DIR}")
     gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# brewdock_debug_flag(target ON|OFF): BuildInfo's IsDebugBuild, fixed at compile time.
+function(brewdock_debug_flag target enabled)
+    get_target_property(type ${target} TYPE)
+    set(scope PUBLIC)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        set(scope INTERFACE)
+    endif()
+    if(enabled)
+        target_compile_definitions(${target} ${scope} BREWDOCK_DEBUG_BUILD=1)
+    else()
+        target_compile_definitions(${target} ${scope} BREWDOCK_DEBUG_BUILD=0)
+    endif()
 endfunction()
