@@ -1,0 +1,135 @@
+// Blit throughput over a 512 x 512 target against memcpy of the same bytes: the copy blit, and a kernel that
+// samples bilinearly between texels, each with its time as a multiple of the memcpy's ("ratio_to_memcpy").
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "engine/objects/World.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/KernelRunner.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ShaderRegistry.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kSide = 512;
+constexpr size_t kBytes = static_cast<size_t>(kSide) * kSide * 4;
+
+// Reads "_MainTex" a third of a texel off every centre, so each sample blends four texels.
+class BilinearKernel : public Engine::ShaderKernel {
+public:
+    int costPerPixel() const override { return 4; }
+    void Begin(const Engine::KernelContext& context) override { source = context.mainTexture(); }
+    void Run(const Engine::KernelContext&, const Engine::PixelBand& band) const override {
+        const float du = 0.33f / static_cast<float>(band.targetWidth);
+        const float dv = 0.25f / static_cast<float>(band.targetHeight);
+        band.ForEachPixel([&](int, int, float u, float v) { return source.SampleBilinear(u + du, v + dv); });
+    }
+
+private:
+    Engine::TextureSampler source;
+};
+
+// Seconds per memcpy of one 512 x 512 RGBA picture, measured once, before the first render benchmark runs.
+double MemcpySeconds() {
+    static const double seconds = [] {
+        std::vector<uint8_t> from(kBytes, 7);
+        std::vector<uint8_t> to(kBytes);
+        for (int i = 0; i < 20; ++i) std::memcpy(to.data(), from.data(), kBytes);
+        long long copies = 0;
+        const Clock::time_point start = Clock::now();
+        Clock::duration elapsed{};
+        do {
+            std::memcpy(to.data(), from.data(), kBytes);
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+            ++copies;
+            elapsed = Clock::now() - start;
+        } while (elapsed < std::chrono::milliseconds(300));
+        return std::chrono::duration<double>(elapsed).count() / static_cast<double>(copies);
+    }();
+    return seconds;
+}
+
+class RenderFixture : public benchmark::Fixture {
+public:
+    void SetUp(benchmark::State&) override {
+        MemcpySeconds();
+        if (!Engine::ShaderRegistry::IsRegistered("Bench/Bilinear")) {
+            Engine::ShaderRegistry::Register("Bench/Bilinear", [] { return std::make_unique<BilinearKernel>(); });
+        }
+        std::vector<uint8_t> noise(kBytes);
+        uint32_t state = 12345;
+        for (uint8_t& b : noise) {
+            state = state * 1664525u + 1013904223u;
+            b = static_cast<uint8_t>(state >> 24);
+        }
+        source = Engine::Object::Create<Engine::Texture2D>(kSide, kSide, Engine::TextureFormat::ARGB32, false);
+        source->LoadRawTextureData(noise);
+        target = Engine::Object::Create<Engine::RenderTexture>(kSide, kSide, 0);
+        target->Create();
+        bilinear = Engine::Object::Create<Engine::Material>(Engine::Shader::Find("Bench/Bilinear"));
+    }
+    void TearDown(benchmark::State&) override {
+        Engine::KernelRunner::SetThreadCount(0);
+        Engine::World::ResetForTests();
+    }
+
+    template <class Body>
+    void Measure(benchmark::State& state, Body&& body) {
+        const Clock::time_point start = Clock::now();
+        for (auto _ : state) {
+            body();
+            benchmark::ClobberMemory();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.counters["ratio_to_memcpy"] = seconds / static_cast<double>(state.iterations()) / MemcpySeconds();
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes));
+    }
+
+    Engine::Ref<Engine::Texture2D> source;
+    Engine::Ref<Engine::RenderTexture> target;
+    Engine::Ref<Engine::Material> bilinear;
+};
+
+BENCHMARK_F(RenderFixture, Memcpy512)(benchmark::State& state) {
+    std::vector<uint8_t> from(kBytes, 7);
+    std::vector<uint8_t> to(kBytes);
+    Measure(state, [&] {
+        std::memcpy(to.data(), from.data(), kBytes);
+        benchmark::DoNotOptimize(to.data());
+    });
+}
+
+BENCHMARK_F(RenderFixture, CopyBlit512)(benchmark::State& state) {
+    Measure(state, [&] { Engine::Graphics::Blit(source, target); });
+}
+
+BENCHMARK_F(RenderFixture, CopyBlitThroughMaterial512)(benchmark::State& state) {
+    auto copy = Engine::Object::Create<Engine::Material>(Engine::Shader::Find(Engine::BuiltinShaders::Copy));
+    Measure(state, [&] { Engine::Graphics::Blit(source, target, copy); });
+}
+
+BENCHMARK_F(RenderFixture, BilinearKernel512)(benchmark::State& state) {
+    Measure(state, [&] { Engine::Graphics::Blit(source, target, bilinear); });
+}
+
+BENCHMARK_F(RenderFixture, BilinearKernel512SingleThread)(benchmark::State& state) {
+    Engine::KernelRunner::SetThreadCount(1);
+    Measure(state, [&] { Engine::Graphics::Blit(source, target, bilinear); });
+}
+
+BENCHMARK_F(RenderFixture, BilinearSelfBlit512)(benchmark::State& state) {
+    Engine::Graphics::Blit(source, target);
+    Measure(state, [&] { Engine::Graphics::Blit(target, target, bilinear); });
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The one place stb_image and stb_image_write are compiled; both are kept static to this file so no other
+// library that embeds stb can clash with them.
+#include "engine/render/ImageCodec.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wunused-but-set-variable"
+#pragma GCC diagnostic ignored "-Wtype-limits"
+#include <stb_image.h>
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace Engine::Detail {
+
+bool DecodeImage(std::span<const uint8_t> bytes, DecodedImage& image, std::string& error) {
+    if (bytes.empty()) {
+        error = "no image data";
+        return false;
+    }
+    int width = 0;
+    int height = 0;
+    int channelsInFile = 0;
+    stbi_uc* decoded =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channelsInFile, 4);
+    if (!decoded) {
+        const char* reason = stbi_failure_reason();
+        error = reason ? reason : "unknown image format";
+        return false;
+    }
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(rowBytes * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(image.rgba.data() + static_cast<size_t>(height - 1 - y) * rowBytes,
+                    decoded + static_cast<size_t>(y) * rowBytes, rowBytes);
+    }
+    stbi_image_free(decoded);
+    return true;
+}
+
+std::vector<uint8_t> EncodePng(const uint8_t* pixels, int width, int height, int channels) {
+    const int rowBytes = width * channels;
+    // Starting at the top row with a negative stride writes the file top row first without a flipped copy.
+    const uint8_t* topRow = pixels + static_cast<ptrdiff_t>(height - 1) * rowBytes;
+    int length = 0;
+    unsigned char* png = stbi_write_png_to_mem(topRow, -rowBytes, width, height, channels, &length);
+    std::vector<uint8_t> result;
+    if (png) {
+        result.assign(png, png + length);
+        STBIW_FREE(png);
+    }
+    return result;
+}
+
+bool WriteFileBytes(const std::string& path, std::span<const uint8_t> bytes, std::string& error) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        error = "cannot open the file for writing";
+        return false;
+    }
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+        error = "writing the file failed";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine::Detail

@@ -1,0 +1,187 @@
+// Loading PNG / JPEG bytes into textures and encoding textures and render textures to PNG.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Debug.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+using namespace Engine;
+using RenderTests::MakeTexture;
+using RenderTests::RenderWorld;
+
+namespace {
+
+// A PNG written by stb itself, rows given top row first as image files store them.
+std::vector<uint8_t> PngOf(int width, int height, int channels, const std::vector<uint8_t>& topRowFirst) {
+    std::vector<uint8_t> png;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            auto* out = static_cast<std::vector<uint8_t>*>(context);
+            out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &png, width, height, channels, topRowFirst.data(), width * channels);
+    return png;
+}
+
+// The pixels of a PNG as the file stores them, top row first, as RGBA.
+std::vector<uint8_t> FileRows(const std::vector<uint8_t>& png, int& width, int& height) {
+    int channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4);
+    std::vector<uint8_t> rows(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    stbi_image_free(pixels);
+    return rows;
+}
+
+std::vector<uint8_t> Raw(const Texture2D& texture) {
+    auto raw = texture.GetRawTextureData();
+    return {raw.begin(), raw.end()};
+}
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-render-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(ImageConversion, LoadImagePutsTheTopRowOfTheFileLast) {
+    RenderWorld world;
+    // Top row red, green; bottom row blue, white.
+    auto png = PngOf(2, 2, 4, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    auto texture = Object::Create<Texture2D>(4, 4);
+    ASSERT_TRUE(texture->LoadImage(png));
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->format(), TextureFormat::RGBA32);
+    EXPECT_EQ(texture->GetPixels32()[0], Color32(0, 0, 255, 255));  // (0, 0): bottom-left, v = 0
+    EXPECT_EQ(texture->GetPixels32()[1], Color32(255, 255, 255, 255));
+    EXPECT_EQ(texture->GetPixels32()[2], Color32(255, 0, 0, 255));  // (0, 1): top-left
+    EXPECT_EQ(texture->GetPixels32()[3], Color32(0, 255, 0, 255));
+    EXPECT_NEAR(texture->GetPixelBilinear(0.25f, 0.75f).r, 1.0f, 1e-6f);  // upper half is the file's top row
+}
+
+TEST(ImageConversion, LoadImageKeepsASingleChannelLayout) {
+    RenderWorld world;
+    auto png = PngOf(2, 2, 1, {10, 20, 30, 40});
+    auto mask = Object::Create<Texture2D>(1, 1, TextureFormat::R8, false);
+    ASSERT_TRUE(mask->LoadImage(png, true));
+    EXPECT_EQ(mask->format(), TextureFormat::R8);
+    EXPECT_FALSE(mask->isReadable());
+    auto copy = Object::Create<Texture2D>(2, 2, TextureFormat::R8, false);
+    Graphics::CopyTexture(mask, copy);
+    EXPECT_EQ(Raw(*copy), (std::vector<uint8_t>{30, 40, 10, 20}));
+}
+
+TEST(ImageConversion, BytesThatAreNoImageLeaveTheTextureAsItWas) {
+    RenderWorld world;
+    auto texture = MakeTexture(1, 1, TextureFormat::RGBA32, {1, 2, 3, 4});
+    EXPECT_FALSE(texture->LoadImage(std::vector<uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(texture->LoadImage(std::vector<uint8_t>{}));
+    EXPECT_EQ(texture->width(), 1);
+    EXPECT_EQ(Raw(*texture), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_TRUE(texture->isReadable());
+}
+
+TEST(ImageConversion, JpegLoadsToo) {
+    RenderWorld world;
+    std::vector<uint8_t> grey(8 * 8 * 3, 128);
+    std::vector<uint8_t> jpeg;
+    stbi_write_jpg_to_func(
+        [](void* context, void* data, int size) {
+            auto* out = static_cast<std::vector<uint8_t>*>(context);
+            out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &jpeg, 8, 8, 3, grey.data(), 90);
+    auto texture = Object::Create<Texture2D>(1, 1, TextureFormat::RGB24, false);
+    ASSERT_TRUE(texture->LoadImage(jpeg));
+    EXPECT_EQ(texture->width(), 8);
+    EXPECT_NEAR(texture->GetPixel(4, 4).g, 128.0f / 255.0f, 3.0f / 255.0f);
+}
+
+TEST(ImageConversion, EncodeToPNGWritesTheTopRowFirstAndRoundTrips) {
+    RenderWorld world;
+    const std::vector<uint8_t> bottomUp = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,  // row 0
+                                           13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    auto texture = MakeTexture(3, 2, TextureFormat::RGBA32, bottomUp);
+    std::vector<uint8_t> png = texture->EncodeToPNG();
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rows = FileRows(png, width, height);
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 2);
+    EXPECT_EQ(std::vector<uint8_t>(rows.begin(), rows.begin() + 12),
+              std::vector<uint8_t>(bottomUp.begin() + 12, bottomUp.end()));
+    auto loaded = Object::Create<Texture2D>(1, 1);
+    ASSERT_TRUE(loaded->LoadImage(png));
+    EXPECT_EQ(Raw(*loaded), bottomUp);
+}
+
+TEST(ImageConversion, EveryLayoutRoundTripsThroughAFile) {
+    RenderWorld world;
+    TempDir dir;
+    for (TextureFormat format : {TextureFormat::R8, TextureFormat::RGB24, TextureFormat::RGBA32}) {
+        auto texture = Object::Create<Texture2D>(5, 3, format, false);
+        texture->LoadRawTextureData(RenderTests::NoiseBytes(5 * 3 * BytesPerPixel(format), 7));
+        const auto path = dir.path / (std::string(TextureFormatName(format)) + ".png");
+        ASSERT_TRUE(texture->WritePng(path.string()));
+        auto loaded = Object::Create<Texture2D>(1, 1, format, false);
+        ASSERT_TRUE(loaded->LoadImage(ReadFile(path)));
+        EXPECT_EQ(Raw(*loaded), Raw(*texture)) << TextureFormatName(format);
+    }
+}
+
+TEST(ImageConversion, FloatTexturesEncodeClampedToBytes) {
+    RenderWorld world;
+    auto texture = Object::Create<Texture2D>(1, 1, TextureFormat::RGBAFloat, false);
+    texture->SetPixel(0, 0, Color(2.0f, -1.0f, 0.5f, 1.0f));
+    auto loaded = Object::Create<Texture2D>(1, 1);
+    ASSERT_TRUE(loaded->LoadImage(texture->EncodeToPNG()));
+    EXPECT_EQ(loaded->GetPixels32()[0], Color32(255, 0, 128, 255));
+}
+
+TEST(ImageConversion, RenderTexturesWriteTheirColourBuffer) {
+    RenderWorld world;
+    TempDir dir;
+    auto target = Object::Create<RenderTexture>(2, 2, 0);
+    auto colourBytes = target->colorBuffer();
+    const std::vector<uint8_t> bottomUp = RenderTests::NoiseBytes(16, 3);
+    std::copy(bottomUp.begin(), bottomUp.end(), colourBytes.begin());
+    const auto path = dir.path / "target.png";
+    ASSERT_TRUE(target->WritePng(path.string()));
+    auto loaded = Object::Create<Texture2D>(1, 1);
+    ASSERT_TRUE(loaded->LoadImage(ReadFile(path)));
+    EXPECT_EQ(Raw(*loaded), bottomUp);
+}
+
+TEST(ImageConversion, AFileThatCannotBeWrittenIsReportedInTheLog) {
+    RenderWorld world;
+    TempDir dir;
+    auto texture = Object::Create<Texture2D>(1, 1);
+    LogCapture log;
+    const std::string path = (dir.path / "missing" / "out.png").string();
+    EXPECT_FALSE(texture->WritePng(path));
+    EXPECT_TRUE(log.Has(LogType::Error, "WritePng: could not write '" + path + "': cannot open the file for writing"));
+}

@@ -1,0 +1,58 @@
+// Shared arrangements of the render tests: a clean engine and shader state, and small texture builders.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/objects/World.h"
+#include "engine/render/KernelRunner.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShaderRegistry.h"
+#include "engine/render/Texture2D.h"
+
+namespace RenderTests {
+
+// A fresh world, only the built-in shaders, no globals and the default thread count, before and after.
+class RenderWorld {
+public:
+    RenderWorld() { Reset(); }
+    ~RenderWorld() { Reset(); }
+    RenderWorld(const RenderWorld&) = delete;
+    RenderWorld& operator=(const RenderWorld&) = delete;
+
+private:
+    static void Reset() {
+        Engine::ShaderRegistry::ResetForTests();
+        Engine::Shader::ClearGlobals();
+        Engine::KernelRunner::SetThreadCount(0);
+        Engine::RenderTexture::SetActive({});
+    }
+    Engine::TestWorld world;
+};
+
+// A readable texture holding the given bytes (row 0 first) in the given layout.
+inline Engine::Ref<Engine::Texture2D> MakeTexture(int width, int height, Engine::TextureFormat format,
+                                                  const std::vector<uint8_t>& bytes) {
+    auto texture = Engine::Object::Create<Engine::Texture2D>(width, height, format, false);
+    texture->LoadRawTextureData(bytes);
+    return texture;
+}
+
+// Bytes that differ from pixel to pixel and channel to channel, reproducibly.
+inline std::vector<uint8_t> NoiseBytes(size_t count, uint32_t seed) {
+    std::vector<uint8_t> bytes(count);
+    uint32_t state = seed;
+    for (uint8_t& b : bytes) {
+        state = state * 1664525u + 1013904223u;
+        b = static_cast<uint8_t>(state >> 24);
+    }
+    return bytes;
+}
+
+inline std::vector<uint8_t> Bytes(const Engine::RenderTexture& texture) {
+    auto view = texture.colorBuffer();
+    return {view.begin(), view.end()};
+}
+
+}  // namespace RenderTests
