@@ -1,7 +1,13 @@
-// The game executable; later steps give it the engine and the first scene.
-#include <cstdio>
+// The game executable: the engine's start-up and headless run around the game's own registrations.
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("brewdock: headless run finished");
-    return 0;
+#include "app/BootScene.h"
+#include "engine/loop/EngineRuntime.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return Engine::EngineRuntime::Main(args, Engine::LaunchEnvironment::FromProcess(), &RegisterBootScene,
+                                       kBootSceneName, std::cout, std::cerr);
 }

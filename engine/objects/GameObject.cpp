@@ -63,6 +63,23 @@ Ref<GameObject> GameObject::Instantiate(const std::function<Ref<GameObject>()>& 
     return root;
 }
 
+Ref<GameObject> GameObject::BuildDetached(const std::function<Ref<GameObject>()>& factory) {
+    // A handle no scene table entry is loaded under: its objects are in no loaded scene.
+    constexpr int kDetachedSceneHandle = -1;
+    Ref<GameObject> root;
+    {
+        World::ConstructionScope scope;
+        root = factory();
+        if (root) {
+            // Inactive before the scope closes, so none of its components awakes.
+            root->SetActive(false);
+            World::Unlink(*root);
+            World::LinkAsRoot(*root, kDetachedSceneHandle);
+        }
+    }
+    return root;
+}
+
 Ref<GameObject> GameObject::Find(std::string_view name) {
     if (name.find('/') == std::string_view::npos) {
         for (int handle : Detail::SearchableSceneHandles()) {

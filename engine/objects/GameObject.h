@@ -36,6 +36,9 @@ public:
 
     Ref<Transform> transform() const { return Ref<Transform>(transformComponent); }
     Scene scene() const;
+    // The resource path of the template this object is, or whose copy it is the root of; "" for every other
+    // object (set only by the resources' template building).
+    const std::string& templatePath() const noexcept { return sourceTemplate; }
 
     int layer() const noexcept { return layerIndex; }
     // 0..31; anything else throws ArgumentOutOfRangeException("value").
@@ -79,7 +82,12 @@ protected:
 private:
     friend class World;
     friend class Transform;
+    friend class Templates;
     explicit GameObject(std::string name);
+
+    // Builds a template with the factory: its root inactive and in no loaded scene, so nothing in it awakes, is
+    // destroyed by scene loads or is found by scene queries.
+    static Ref<GameObject> BuildDetached(const std::function<Ref<GameObject>()>& factory);
 
     static GameObject* CreateRaw(std::string name);
     // Registers the component with the engine and runs its awakening; the engine owns it from here.
@@ -93,6 +101,7 @@ private:
     int layerIndex = 0;
     int sceneHandle = 0;
     bool active = true;
+    std::string sourceTemplate;
 };
 
 template <class... Ts>

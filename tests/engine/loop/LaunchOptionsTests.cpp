@@ -1,0 +1,109 @@
+// The executable's options: what parses, what is refused with which reason, and the directories chosen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/loop/LaunchOptions.h"
+
+using Engine::LaunchEnvironment;
+using Engine::LaunchOptions;
+
+namespace {
+
+LaunchOptions ParseOk(const std::vector<std::string>& args) {
+    std::string error;
+    auto options = LaunchOptions::Parse(args, error);
+    EXPECT_TRUE(options) << error;
+    return options.value_or(LaunchOptions{});
+}
+
+}  // namespace
+
+TEST(LaunchOptions, NoArgumentsGiveTheDefaults) {
+    LaunchOptions options = ParseOk({});
+    EXPECT_EQ(options.frames, 600);
+    EXPECT_FALSE(options.seed);
+    EXPECT_FALSE(options.headless);
+    EXPECT_FALSE(options.help);
+    EXPECT_EQ(options.dataDirectory, "");
+}
+
+TEST(LaunchOptions, EveryOptionParsesInBothSpellings) {
+    LaunchOptions spaced = ParseOk({"--headless", "--frames", "10", "--seed", "-7", "--data-dir", "/tmp/save"});
+    LaunchOptions joined = ParseOk({"--frames=10", "--seed=-7", "--data-dir=/tmp/save", "--headless"});
+    for (const LaunchOptions& options : {spaced, joined}) {
+        EXPECT_TRUE(options.headless);
+        EXPECT_EQ(options.frames, 10);
+        ASSERT_TRUE(options.seed);
+        EXPECT_EQ(*options.seed, -7);
+        EXPECT_EQ(options.dataDirectory, "/tmp/save");
+    }
+    EXPECT_EQ(ParseOk({"--frames", "1", "--frames", "+25"}).frames, 25);
+    EXPECT_TRUE(ParseOk({"--help"}).help);
+    EXPECT_EQ(*ParseOk({"--seed", "2147483647"}).seed, 2147483647);
+}
+
+TEST(LaunchOptions, BadArgumentsAreRefusedWithTheirReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const std::string frames = "option '--frames' needs a whole number of at least 1";
+    const std::string seed = "option '--seed' needs a whole number";
+    const std::string dir = "option '--data-dir' needs a directory";
+    for (const Case& c :
+         {Case{{"--frames"}, frames}, Case{{"--frames", "0"}, frames}, Case{{"--frames", "-3"}, frames},
+          Case{{"--frames", "ten"}, frames}, Case{{"--frames", "10x"}, frames},
+          Case{{"--frames", "99999999999"}, frames}, Case{{"--frames", "--headless"}, frames}, Case{{"--seed"}, seed},
+          Case{{"--seed", "1.5"}, seed}, Case{{"--seed="}, seed}, Case{{"--data-dir"}, dir}, Case{{"--data-dir="}, dir},
+          Case{{"--data-dir", "--headless"}, dir}, Case{{"--window"}, "unknown option '--window'"},
+          Case{{"-x"}, "unknown option '-x'"}, Case{{"play"}, "unexpected argument 'play'"},
+          Case{{"--headless=yes"}, "option '--headless' takes no value"}}) {
+        std::string error;
+        EXPECT_FALSE(LaunchOptions::Parse(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.error) << c.args[0];
+    }
+    EXPECT_EQ(LaunchOptions::Usage(), "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR]");
+}
+
+TEST(LaunchOptions, DataDirectoryComesFromTheOptionThenXdgThenHome) {
+    struct Case {
+        std::string option;
+        LaunchEnvironment environment;
+        std::string data;
+        std::string cache;
+    };
+    for (const Case& c : {
+             Case{"/tmp/save", {"/xdg/data", "/xdg/cache", "/home/p"}, "/tmp/save", "/tmp/save/cache"},
+             Case{"", {"/xdg/data", "/xdg/cache", "/home/p"}, "/xdg/data/brewdock", "/xdg/cache/brewdock"},
+             Case{"", {"", "", "/home/p"}, "/home/p/.local/share/brewdock", "/home/p/.cache/brewdock"},
+             // Relative XDG values do not count.
+             Case{"", {"rel/data", "rel/cache", "/home/p"}, "/home/p/.local/share/brewdock", "/home/p/.cache/brewdock"},
+             Case{"", {"/xdg/data", "", ""}, "/xdg/data/brewdock", "/xdg/data/brewdock/cache"},
+         }) {
+        LaunchOptions options;
+        options.dataDirectory = c.option;
+        std::string error;
+        auto paths = options.ResolvePaths(c.environment, error);
+        ASSERT_TRUE(paths) << error;
+        EXPECT_EQ(paths->persistentData, c.data);
+        EXPECT_EQ(paths->temporaryCache, c.cache);
+    }
+}
+
+TEST(LaunchOptions, RelativeDataDirectoryIsTakenFromTheCurrentOne) {
+    LaunchOptions options;
+    options.dataDirectory = "save/../saves";
+    std::string error;
+    auto paths = options.ResolvePaths({}, error);
+    ASSERT_TRUE(paths);
+    EXPECT_EQ(paths->persistentData, (std::filesystem::current_path() / "saves").string());
+}
+
+TEST(LaunchOptions, NoDataHomeAtAllIsARefusal) {
+    std::string error;
+    EXPECT_FALSE(LaunchOptions{}.ResolvePaths({"", "", ""}, error));
+    EXPECT_EQ(error, "cannot choose a data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR");
+}

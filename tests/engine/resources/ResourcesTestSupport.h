@@ -1,0 +1,54 @@
+// Shared arrangements of the resources tests: a clean engine and resource table over a temporary content root.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/objects/World.h"
+#include "engine/resources/Resources.h"
+
+namespace ResourcesTests {
+
+// A fresh world and resource table whose content root is a new temporary directory, removed afterwards.
+class ResourcesWorld {
+public:
+    ResourcesWorld() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-resources-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        base = pattern;
+        root = base / "Resources";
+        std::filesystem::create_directories(root);
+        Engine::Resources::ResetForTests();
+        Engine::Resources::SetContentRoot(root.string());
+    }
+    ~ResourcesWorld() {
+        Engine::World::ResetForTests();
+        Engine::Resources::ResetForTests();
+        std::error_code ignored;
+        std::filesystem::remove_all(base, ignored);
+    }
+    ResourcesWorld(const ResourcesWorld&) = delete;
+    ResourcesWorld& operator=(const ResourcesWorld&) = delete;
+
+    // Writes a file under the content root (relative path with extension), making its folders.
+    void Write(const std::string& relative, const std::string& bytes) const { WriteAt(root / relative, bytes); }
+    // Writes a file anywhere under the temporary directory (outside the content root too).
+    void WriteOutside(const std::string& relative, const std::string& bytes) const { WriteAt(base / relative, bytes); }
+
+    Engine::TestWorld world;
+    std::filesystem::path base;
+    std::filesystem::path root;
+
+private:
+    static void WriteAt(const std::filesystem::path& file, const std::string& bytes) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+};
+
+}  // namespace ResourcesTests
