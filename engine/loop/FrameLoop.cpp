@@ -17,6 +17,7 @@
 #include "engine/loop/EngineHooks.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Engine {
@@ -114,6 +115,7 @@ void FrameLoop::RunFrame(float deltaSeconds, bool realTime) {
         s.fixedAccumulator -= fixedStep;
         Time::BeginFixedStep();
         World::RunFixedUpdate();
+        if (Physics::autoSimulation()) Physics::Simulate(static_cast<float>(fixedStep));
         Time::EndFixedStep();
     }
 

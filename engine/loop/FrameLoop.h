@@ -1,5 +1,6 @@
-// The engine's only main loop. One frame: pending Starts, fixed steps, Update, routines, the main-thread
-// context's pump, LateUpdate, the GUI pass, end-of-frame routines and hooks, deferred destruction.
+// The engine's only main loop. One frame: pending Starts, fixed steps (each FixedUpdate followed by the physics
+// contact step), Update, routines, the main-thread context's pump, LateUpdate, the GUI pass, end-of-frame routines
+// and hooks, deferred destruction.
 #pragma once
 
 #include <string_view>

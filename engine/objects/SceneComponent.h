@@ -10,6 +10,9 @@
 
 namespace Engine {
 
+class Collider;
+class Collision;
+
 class SceneComponent : public Behaviour {
 public:
     // Runs the routine's first step at once, then one step per frame; it stops when this component is
@@ -46,9 +49,17 @@ protected:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
+    // Physics contacts, after the fixed step's FixedUpdate: a collision with a collider of this object (or of
+    // the body on this object) began or ended; a trigger was entered, is still occupied (every step), or left.
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+    virtual void OnTriggerEnter(Ref<Collider> other) { (void)other; }
+    virtual void OnTriggerStay(Ref<Collider> other) { (void)other; }
+    virtual void OnTriggerExit(Ref<Collider> other) { (void)other; }
 
 private:
     friend class World;
+    friend class PhysicsContactsDelivery;
     bool awakeCalled = false;
     bool enableDelivered = false;  // OnEnable ran and OnDisable has not yet
     bool startCalled = false;

@@ -10,6 +10,7 @@
 #include "engine/render/BuiltinKernels.h"
 #include "engine/render/KernelRunner.h"
 #include "engine/render/Material.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -177,6 +178,10 @@ void Graphics::CopyTexture(Ref<Texture> source, Ref<Texture> destination) {
     for (int y = 0; y < view.height(); ++y) {
         for (int x = 0; x < view.width(); ++x, p += bytes) texture->StoreColor(p, view.Load(x, y));
     }
+}
+
+void Graphics::DrawMeshNow(Ref<Mesh> mesh, const Matrix4x4& matrix, int subMeshIndex) {
+    Rasterizer::DrawMeshNow(std::move(mesh), matrix, subMeshIndex);
 }
 
 }  // namespace Engine

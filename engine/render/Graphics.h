@@ -6,8 +6,10 @@
 namespace Engine {
 
 class Material;
+class Mesh;
 class RenderTexture;
 class Texture;
+struct Matrix4x4;
 
 class Graphics {
 public:
@@ -27,6 +29,9 @@ public:
     // converting between layouts. Sizes must match (ArgumentException("dst")); none is
     // ArgumentNullException("src" / "dst").
     static void CopyTexture(Ref<Texture> source, Ref<Texture> destination);
+    // Draws one sub-mesh into RenderTexture::active() with the pass last set by Material::SetPass, through the
+    // camera rasterizer.
+    static void DrawMeshNow(Ref<Mesh> mesh, const Matrix4x4& matrix, int subMeshIndex = 0);
 };
 
 }  // namespace Engine

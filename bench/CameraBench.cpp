@@ -1,0 +1,91 @@
+// One camera render of a 2,000-triangle textured disc into a 512 x 512 render texture.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshUnlitKernel.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+using namespace Engine;
+
+// A disc in the x-z plane facing up: a centre fan and rings, 51 + 2 x 19 x 51 = 1,989 triangles.
+Ref<Mesh> Disc(int rings, int spokes, float radius) {
+    std::vector<Vector3> vertices{Vector3::zero};
+    std::vector<Vector2> uv{Vector2(0.5f, 0.5f)};
+    for (int r = 1; r <= rings; ++r) {
+        const float f = static_cast<float>(r) / static_cast<float>(rings);
+        for (int s = 0; s < spokes; ++s) {
+            const float a = static_cast<float>(s) * 2.0f * Mathf::PI / static_cast<float>(spokes);
+            vertices.emplace_back(radius * f * std::cos(a), 0.0f, radius * f * std::sin(a));
+            uv.emplace_back(0.5f + 0.5f * f * std::cos(a), 0.5f + 0.5f * f * std::sin(a));
+        }
+    }
+    auto at = [&](int ring, int spoke) { return ring == 0 ? 0 : 1 + (ring - 1) * spokes + (spoke % spokes); };
+    std::vector<int> triangles;
+    for (int s = 0; s < spokes; ++s) {
+        triangles.insert(triangles.end(), {0, at(1, s + 1), at(1, s)});
+        for (int r = 1; r < rings; ++r) {
+            triangles.insert(triangles.end(), {at(r, s), at(r, s + 1), at(r + 1, s + 1)});
+            triangles.insert(triangles.end(), {at(r, s), at(r + 1, s + 1), at(r + 1, s)});
+        }
+    }
+    auto mesh = Object::Create<Mesh>();
+    mesh->SetVertices(vertices);
+    mesh->SetUV(uv);
+    mesh->SetTriangles(triangles);
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+Ref<Texture2D> NoiseTexture(int size) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(size) * size * 4);
+    uint32_t state = 12345;
+    for (uint8_t& b : bytes) {
+        state = state * 1664525u + 1013904223u;
+        b = static_cast<uint8_t>(state >> 24);
+    }
+    auto texture = Object::Create<Texture2D>(size, size, TextureFormat::RGBA32, false);
+    texture->LoadRawTextureData(bytes);
+    return texture;
+}
+
+void BM_CameraRender_TexturedDisc2000Triangles_512(benchmark::State& state) {
+    World::ResetForTests();
+    auto disc = GameObject::Create("Disc");
+    disc->AddComponent<MeshFilter>()->SetSharedMesh(Disc(20, 51, 1.0f));
+    auto material = Object::Create<Material>(MeshUnlitKernel::SharedShader());
+    material->SetMainTexture(NoiseTexture(512));
+    disc->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+
+    auto cameraObject = GameObject::Create("Camera");
+    cameraObject->transform()->SetPosition(Vector3(0, 2.2f, -1.2f));
+    cameraObject->transform()->LookAt(Vector3::zero);
+    auto camera = cameraObject->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetTargetTexture(Object::Create<RenderTexture>(512, 512, 24));
+    camera->Render();  // buffers grow once
+
+    for (auto _ : state) {
+        camera->Render();
+        benchmark::DoNotOptimize(camera->targetTexture()->colorBuffer().data());
+    }
+    state.SetItemsProcessed(state.iterations() * 1989);
+    World::ResetForTests();
+}
+BENCHMARK(BM_CameraRender_TexturedDisc2000Triangles_512)->Unit(benchmark::kMillisecond);
+
+}  // namespace

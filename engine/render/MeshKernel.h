@@ -1,0 +1,50 @@
+// The fragment stage of a shader kernel: what the camera's rasterizer (and Graphics-style immediate mesh
+// drawing) calls once per covered pixel. A kernel that can draw meshes derives from both ShaderKernel and
+// MeshKernel; a material whose kernel is not a MeshKernel is drawn unlit (its "_MainTex" at the uv, times
+// "_Color" when it has one, times the vertex colour).
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/ShaderKernel.h"
+
+namespace Engine {
+
+// One covered pixel with the triangle's attributes interpolated perspective-correctly at the pixel's centre.
+struct Fragment {
+    Vector2 uv;             // the mesh's uv; zero when it has none
+    Vector3 normal;         // world space, unit length; zero when the mesh has no normals
+    Color color;            // the mesh's vertex colour; white when it has none
+    Vector3 worldPosition;  // the point on the triangle under the pixel centre
+    float depth = 0.0f;     // 0 at the near plane, 1 at the far plane
+    int x = 0;              // the target pixel
+    int y = 0;
+};
+
+enum class MeshCull { Off, Back, Front };
+enum class MeshBlend {
+    Opaque,  // writes the colour and the depth
+    Alpha,   // colour x alpha + target x (1 - alpha); tests depth, does not write it
+};
+
+class MeshKernel {
+public:
+    virtual ~MeshKernel() = default;
+
+    // Once per draw of a pass, on the drawing thread, before any Shade: read the properties the pass needs.
+    virtual void BeginDraw(const KernelContext& context) { (void)context; }
+    // The colour of one fragment; may run on several threads at once, so it must not change the kernel.
+    virtual Color Shade(const KernelContext& context, const Fragment& fragment) const = 0;
+
+    virtual MeshCull cull(const KernelContext& context) const {
+        (void)context;
+        return MeshCull::Back;
+    }
+    virtual MeshBlend blend(const KernelContext& context) const {
+        (void)context;
+        return MeshBlend::Opaque;
+    }
+};
+
+}  // namespace Engine

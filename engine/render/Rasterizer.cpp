@@ -1,0 +1,403 @@
+// Triangles are set up once on the calling thread, then row bands rasterize all of them independently; edge
+// functions are evaluated from each pixel's own coordinates (never stepped), so a band's results do not depend
+// on where it starts.
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/errors/Exception.h"
+#include "engine/loop/Debug.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/KernelRunner.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshKernel.h"
+#include "engine/render/MeshUnlitKernel.h"
+#include "engine/render/PixelMath.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+
+namespace Engine {
+
+namespace {
+
+// A vertex after the object and view-projection matrices.
+struct ClipVertex {
+    Vector4 clip;
+    Vector3 world;
+    Vector3 normal;
+    Color color;
+    Vector2 uv;
+};
+
+// The attributes interpolated across a triangle, each divided by w at its vertex.
+struct Varyings {
+    Vector3 world;
+    Vector3 normal;
+    Color color;
+    Vector2 uv;
+};
+
+struct Edge {
+    float originX, originY, dx, dy;  // the edge taken from its lexicographically smaller end
+    float sign;                      // +1 when that is the edge's own direction, -1 when reversed
+    bool topLeft;                    // a pixel centre exactly on it belongs to this triangle
+
+    float At(float px, float py) const { return sign * (dx * (py - originY) - dy * (px - originX)); }
+};
+
+struct ScreenTriangle {
+    Edge edges[3];  // edges[i] is opposite vertex i
+    float depth[3];
+    float inverseW[3];
+    Varyings varyings[3];  // already divided by w
+    int xBegin, xEnd, yBegin, yEnd;
+};
+
+struct Buffers {
+    std::vector<ClipVertex> vertices;
+    std::vector<ScreenTriangle> triangles;
+    std::vector<uint8_t> snapshot;
+};
+
+Buffers& Scratch() {
+    static Buffers buffers;
+    return buffers;
+}
+
+struct ImmediateMatrices {
+    Matrix4x4 view = Matrix4x4::identity;
+    Matrix4x4 projection = Matrix4x4::identity;
+};
+
+ImmediateMatrices& Immediate() {
+    static ImmediateMatrices matrices;
+    return matrices;
+}
+
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+ClipVertex Lerp(const ClipVertex& a, const ClipVertex& b, float t) {
+    ClipVertex r;
+    r.clip = Vector4(a.clip.x + (b.clip.x - a.clip.x) * t, a.clip.y + (b.clip.y - a.clip.y) * t,
+                     a.clip.z + (b.clip.z - a.clip.z) * t, a.clip.w + (b.clip.w - a.clip.w) * t);
+    r.world = a.world + (b.world - a.world) * t;
+    r.normal = a.normal + (b.normal - a.normal) * t;
+    r.color = Color::LerpUnclamped(a.color, b.color, t);
+    r.uv = Vector2(a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t);
+    return r;
+}
+
+// Keeps the part of the polygon where distance(v) >= 0 (Sutherland-Hodgman); returns the new count.
+template <class Distance>
+int ClipPolygon(const ClipVertex* in, int count, ClipVertex* out, Distance&& distance) {
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
+        const ClipVertex& current = in[i];
+        const ClipVertex& next = in[(i + 1) % count];
+        const float dc = distance(current);
+        const float dn = distance(next);
+        if (dc >= 0.0f) out[written++] = current;
+        if ((dc >= 0.0f) != (dn >= 0.0f)) out[written++] = Lerp(current, next, dc / (dc - dn));
+    }
+    return written;
+}
+
+Edge MakeEdge(float ax, float ay, float bx, float by) {
+    Edge edge;
+    const bool reversed = ax > bx || (ax == bx && ay > by);
+    edge.originX = reversed ? bx : ax;
+    edge.originY = reversed ? by : ay;
+    edge.dx = reversed ? ax - bx : bx - ax;
+    edge.dy = reversed ? ay - by : by - ay;
+    edge.sign = reversed ? -1.0f : 1.0f;
+    // The triangle is counter-clockwise (y up): a top edge runs leftwards, a left edge downwards.
+    const float dx = bx - ax;
+    const float dy = by - ay;
+    edge.topLeft = (dy == 0.0f && dx < 0.0f) || dy < 0.0f;
+    return edge;
+}
+
+int PixelFloor(float value, int low, int high) {
+    if (!(value > static_cast<float>(low))) return low;
+    if (!(value < static_cast<float>(high))) return high;
+    return static_cast<int>(std::floor(value));
+}
+
+int PixelCeil(float value, int low, int high) {
+    if (!(value > static_cast<float>(low))) return low;
+    if (!(value < static_cast<float>(high))) return high;
+    return static_cast<int>(std::ceil(value));
+}
+
+// Screen-space set-up of one clipped triangle; false when it covers no pixel centre or is culled.
+bool SetUp(const ClipVertex& v0, const ClipVertex& v1, const ClipVertex& v2, const PixelRect& viewport, MeshCull cull,
+           ScreenTriangle& out) {
+    const ClipVertex* source[3] = {&v0, &v1, &v2};
+    float sx[3], sy[3];
+    for (int i = 0; i < 3; ++i) {
+        const Vector4& c = source[i]->clip;
+        if (!(c.w > 0.0f)) return false;
+        const float inverseW = 1.0f / c.w;
+        sx[i] = static_cast<float>(viewport.x) + (c.x * inverseW * 0.5f + 0.5f) * static_cast<float>(viewport.width);
+        sy[i] = static_cast<float>(viewport.y) + (c.y * inverseW * 0.5f + 0.5f) * static_cast<float>(viewport.height);
+        out.depth[i] = c.z * inverseW * 0.5f + 0.5f;
+        out.inverseW[i] = inverseW;
+    }
+    const float area = (sx[1] - sx[0]) * (sy[2] - sy[0]) - (sy[1] - sy[0]) * (sx[2] - sx[0]);
+    if (!(area != 0.0f) || !std::isfinite(area)) return false;
+    // Front faces wind clockwise on the screen (y up), which is a negative area.
+    const bool front = area < 0.0f;
+    if ((cull == MeshCull::Back && !front) || (cull == MeshCull::Front && front)) return false;
+
+    int order[3] = {0, 1, 2};
+    if (area < 0.0f) std::swap(order[1], order[2]);
+    float x[3], y[3];
+    for (int i = 0; i < 3; ++i) {
+        const int from = order[i];
+        x[i] = sx[from];
+        y[i] = sy[from];
+        const ClipVertex& v = *source[from];
+        const float w = out.inverseW[from];
+        out.varyings[i] = {v.world * w, v.normal * w, Color(v.color.r * w, v.color.g * w, v.color.b * w, v.color.a * w),
+                           Vector2(v.uv.x * w, v.uv.y * w)};
+    }
+    float depth[3] = {out.depth[order[0]], out.depth[order[1]], out.depth[order[2]]};
+    float inverseW[3] = {out.inverseW[order[0]], out.inverseW[order[1]], out.inverseW[order[2]]};
+    for (int i = 0; i < 3; ++i) {
+        out.depth[i] = depth[i];
+        out.inverseW[i] = inverseW[i];
+    }
+    out.edges[0] = MakeEdge(x[1], y[1], x[2], y[2]);
+    out.edges[1] = MakeEdge(x[2], y[2], x[0], y[0]);
+    out.edges[2] = MakeEdge(x[0], y[0], x[1], y[1]);
+
+    const float minX = std::min({x[0], x[1], x[2]});
+    const float maxX = std::max({x[0], x[1], x[2]});
+    const float minY = std::min({y[0], y[1], y[2]});
+    const float maxY = std::max({y[0], y[1], y[2]});
+    // Pixel p is covered only if its centre p + 0.5 lies within the triangle's box.
+    out.xBegin = PixelCeil(minX - 0.5f, viewport.x, viewport.xMax());
+    out.xEnd = PixelFloor(maxX - 0.5f, viewport.x - 1, viewport.xMax() - 1) + 1;
+    out.yBegin = PixelCeil(minY - 0.5f, viewport.y, viewport.yMax());
+    out.yEnd = PixelFloor(maxY - 0.5f, viewport.y - 1, viewport.yMax() - 1) + 1;
+    return out.xBegin < out.xEnd && out.yBegin < out.yEnd;
+}
+
+bool Covers(const Edge& edge, float value) { return value > 0.0f || (value == 0.0f && edge.topLeft); }
+
+void RasterizeRows(const ScreenTriangle& triangle, int rowBegin, int rowEnd, const Rasterizer::Target& target,
+                   uint8_t* pixels, int width, const KernelContext& context, const MeshKernel& kernel,
+                   MeshBlend blend) {
+    const int yBegin = std::max(triangle.yBegin, rowBegin);
+    const int yEnd = std::min(triangle.yEnd, rowEnd);
+    float* depthBuffer = target.depth.empty() ? nullptr : target.depth.data();
+    Fragment fragment;
+    for (int y = yBegin; y < yEnd; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        for (int x = triangle.xBegin; x < triangle.xEnd; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float e0 = triangle.edges[0].At(px, py);
+            const float e1 = triangle.edges[1].At(px, py);
+            const float e2 = triangle.edges[2].At(px, py);
+            if (!Covers(triangle.edges[0], e0) || !Covers(triangle.edges[1], e1) || !Covers(triangle.edges[2], e2)) {
+                continue;
+            }
+            const float sum = e0 + e1 + e2;
+            const float l0 = e0 / sum;
+            const float l1 = e1 / sum;
+            const float l2 = e2 / sum;
+            const float depth = l0 * triangle.depth[0] + l1 * triangle.depth[1] + l2 * triangle.depth[2];
+            const size_t index = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            if (depthBuffer && !(depth <= depthBuffer[index])) continue;
+
+            const float inverseW = l0 * triangle.inverseW[0] + l1 * triangle.inverseW[1] + l2 * triangle.inverseW[2];
+            const float w = 1.0f / inverseW;
+            const float k0 = l0 * w;
+            const float k1 = l1 * w;
+            const float k2 = l2 * w;
+            const Varyings& a = triangle.varyings[0];
+            const Varyings& b = triangle.varyings[1];
+            const Varyings& c = triangle.varyings[2];
+            fragment.uv = Vector2(a.uv.x * k0 + b.uv.x * k1 + c.uv.x * k2, a.uv.y * k0 + b.uv.y * k1 + c.uv.y * k2);
+            fragment.color = Color(
+                a.color.r * k0 + b.color.r * k1 + c.color.r * k2, a.color.g * k0 + b.color.g * k1 + c.color.g * k2,
+                a.color.b * k0 + b.color.b * k1 + c.color.b * k2, a.color.a * k0 + b.color.a * k1 + c.color.a * k2);
+            fragment.worldPosition = a.world * k0 + b.world * k1 + c.world * k2;
+            const Vector3 normal = a.normal * k0 + b.normal * k1 + c.normal * k2;
+            const float length = normal.magnitude();
+            fragment.normal = length > 0.0f ? normal / length : Vector3::zero;
+            fragment.depth = depth;
+            fragment.x = x;
+            fragment.y = y;
+
+            const Color shaded = kernel.Shade(context, fragment);
+            uint8_t* p = pixels + index * 4;
+            if (blend == MeshBlend::Alpha) {
+                const Color under = PixelMath::LoadRgba8(p);
+                const float alpha = std::clamp(shaded.a, 0.0f, 1.0f);
+                const float keep = 1.0f - alpha;
+                PixelMath::StoreRgba8(p, Color(shaded.r * alpha + under.r * keep, shaded.g * alpha + under.g * keep,
+                                               shaded.b * alpha + under.b * keep, alpha + under.a * keep));
+            } else {
+                PixelMath::StoreRgba8(p, shaded);
+                if (depthBuffer) depthBuffer[index] = depth;
+            }
+        }
+    }
+}
+
+bool BindsTexture(const MaterialPropertyBag& bag, const Texture* texture) {
+    for (const auto& entry : bag.entries()) {
+        if (entry.type == ShaderPropertyType::Texture && entry.texture.Get() == texture) return true;
+    }
+    return false;
+}
+
+MeshUnlitKernel& FallbackKernel() {
+    static MeshUnlitKernel kernel;
+    return kernel;
+}
+
+}  // namespace
+
+void Rasterizer::DrawMesh(const Target& target, const Mesh& mesh, std::span<const Vector3> positions,
+                          const Matrix4x4& objectToWorld, const Matrix4x4& worldToClip, const Material& material,
+                          int pass) {
+    RenderTexture* texture = target.texture;
+    if (!texture) return;
+    const PixelRect viewport = target.viewport.Intersect({0, 0, texture->width(), texture->height()});
+    if (viewport.IsEmpty()) return;
+    const std::vector<int>& indices = mesh.triangles();
+    if (indices.empty()) return;
+    Buffers& scratch = Scratch();
+
+    // A material that reads the texture it draws into reads it as it was before this draw.
+    TextureSampler snapshotSampler;
+    const TextureSampler* snapshot = nullptr;
+    std::span<uint8_t> pixels = texture->colorBuffer();
+    if (BindsTexture(material.properties(), texture)) {
+        scratch.snapshot.assign(pixels.begin(), pixels.end());
+        snapshotSampler = TextureSampler(scratch.snapshot.data(), texture->width(), texture->height(),
+                                         TextureFormat::RGBA32, texture->filterMode(), texture->wrapMode());
+        snapshot = &snapshotSampler;
+    }
+    const KernelContext context(material, *texture, pass, snapshot);
+    Shader* shader = material.shader().Get();
+    MeshKernel* kernel = shader ? dynamic_cast<MeshKernel*>(&shader->kernel()) : nullptr;
+    if (!kernel) kernel = &FallbackKernel();
+    kernel->BeginDraw(context);
+    const MeshCull cull = kernel->cull(context);
+    const MeshBlend blend = kernel->blend(context);
+
+    // Vertex stage.
+    const std::vector<Vector3>& own = mesh.vertices();
+    const std::span<const Vector3> points = positions.size() == own.size() ? positions : std::span<const Vector3>(own);
+    const std::vector<Vector3>& normals = mesh.normals();
+    const std::vector<Color>& colors = mesh.colors();
+    const std::vector<Vector2>& uv = mesh.uv();
+    const Matrix4x4 worldToObject = objectToWorld.inverse();
+    scratch.vertices.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        ClipVertex& v = scratch.vertices[i];
+        v.world = objectToWorld.MultiplyPoint3x4(points[i]);
+        v.clip = worldToClip * Vector4(v.world.x, v.world.y, v.world.z, 1.0f);
+        if (normals.empty()) {
+            v.normal = Vector3::zero;
+        } else {
+            // The inverse transpose keeps normals perpendicular under non-uniform scale.
+            const Vector3 n = normals[i];
+            v.normal = Vector3(worldToObject.m00 * n.x + worldToObject.m10 * n.y + worldToObject.m20 * n.z,
+                               worldToObject.m01 * n.x + worldToObject.m11 * n.y + worldToObject.m21 * n.z,
+                               worldToObject.m02 * n.x + worldToObject.m12 * n.y + worldToObject.m22 * n.z);
+        }
+        v.color = colors.empty() ? kWhite : colors[i];
+        v.uv = uv.empty() ? Vector2::zero : uv[i];
+    }
+
+    // Triangle set-up with near and far clipping (-w <= z <= w).
+    scratch.triangles.clear();
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        ClipVertex corners[3] = {scratch.vertices[static_cast<size_t>(indices[t])],
+                                 scratch.vertices[static_cast<size_t>(indices[t + 1])],
+                                 scratch.vertices[static_cast<size_t>(indices[t + 2])]};
+        bool inside = true;
+        bool outside = false;
+        for (const ClipVertex& v : corners) {
+            const bool nearOk = v.clip.z >= -v.clip.w;
+            const bool farOk = v.clip.z <= v.clip.w;
+            inside = inside && nearOk && farOk;
+        }
+        outside = (corners[0].clip.z < -corners[0].clip.w && corners[1].clip.z < -corners[1].clip.w &&
+                   corners[2].clip.z < -corners[2].clip.w) ||
+                  (corners[0].clip.z > corners[0].clip.w && corners[1].clip.z > corners[1].clip.w &&
+                   corners[2].clip.z > corners[2].clip.w);
+        if (outside) continue;
+        ScreenTriangle screen;
+        if (inside) {
+            if (SetUp(corners[0], corners[1], corners[2], viewport, cull, screen)) scratch.triangles.push_back(screen);
+            continue;
+        }
+        ClipVertex nearClipped[4];
+        ClipVertex polygon[5];
+        const int nearCount =
+            ClipPolygon(corners, 3, nearClipped, [](const ClipVertex& v) { return v.clip.z + v.clip.w; });
+        const int count =
+            ClipPolygon(nearClipped, nearCount, polygon, [](const ClipVertex& v) { return v.clip.w - v.clip.z; });
+        for (int i = 1; i + 1 < count; ++i) {
+            if (SetUp(polygon[0], polygon[i], polygon[i + 1], viewport, cull, screen))
+                scratch.triangles.push_back(screen);
+        }
+    }
+    if (scratch.triangles.empty()) return;
+
+    uint8_t* colorBytes = pixels.data();
+    const int width = texture->width();
+    const std::vector<ScreenTriangle>& triangles = scratch.triangles;
+    const Target& drawTarget = target;
+    KernelRunner::ParallelRows(
+        viewport.y, viewport.yMax(), static_cast<long long>(viewport.width) * 2, [&](int rowBegin, int rowEnd) {
+            for (const ScreenTriangle& triangle : triangles) {
+                if (triangle.yEnd <= rowBegin || triangle.yBegin >= rowEnd) continue;
+                RasterizeRows(triangle, rowBegin, rowEnd, drawTarget, colorBytes, width, context, *kernel, blend);
+            }
+        });
+}
+
+void Rasterizer::SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection) {
+    Immediate().view = view;
+    Immediate().projection = projection;
+}
+
+Matrix4x4 Rasterizer::viewMatrix() { return Immediate().view; }
+
+Matrix4x4 Rasterizer::projectionMatrix() { return Immediate().projection; }
+
+void Rasterizer::DrawMeshNow(Ref<Mesh> mesh, const Matrix4x4& matrix, int subMeshIndex) {
+    const Mesh* drawn = mesh.Get();
+    if (!drawn) throw Core::ArgumentNullException("mesh", "DrawMeshNow needs a mesh.");
+    if (subMeshIndex < 0 || subMeshIndex >= drawn->subMeshCount()) {
+        // As on the device: a bad sub-mesh is reported and skipped, so a loop over a renderer's materials goes on.
+        Debug::LogError("DrawMeshNow: the mesh \"" + drawn->name() + "\" has no sub-mesh " +
+                        std::to_string(subMeshIndex) + ".");
+        return;
+    }
+    const Material::ActivePass active = Material::activePass();
+    const Material* material = active.material.Get();
+    if (!material) throw Core::InvalidOperationException("DrawMeshNow needs a material pass: call SetPass first.");
+    RenderTexture* texture = RenderTexture::active().Get();
+    if (!texture) return;
+    texture->Create();
+    Target target;
+    target.texture = texture;
+    target.depth = texture->depthBuffer();
+    target.viewport = {0, 0, texture->width(), texture->height()};
+    const ImmediateMatrices& matrices = Immediate();
+    DrawMesh(target, *drawn, {}, matrix, matrices.projection * matrices.view, *material, active.pass);
+}
+
+}  // namespace Engine
