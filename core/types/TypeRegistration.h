@@ -360,7 +360,9 @@ template <class T>
 void DescribeRegistered(const Type& type, TypeDetails& details) {
     if (type.IsConstructedGenericType()) TypeFactory::DescribeWithoutClass(type, details);
     if (type.IsValueType()) {
-        if constexpr (std::is_default_constructible_v<T>) details.createDefault = &ZeroValue<T>;
+        // Boxing moves the value, so classes that cannot move (scene components) get no zero value.
+        if constexpr (std::is_default_constructible_v<T> && std::is_move_constructible_v<T>)
+            details.createDefault = &ZeroValue<T>;
         if constexpr (std::is_copy_constructible_v<T>) details.copyValue = &CopyValue<T>;
     }
     if constexpr (std::is_enum_v<T>) {
