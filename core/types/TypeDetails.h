@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "core/types/Type.h"
@@ -35,6 +36,17 @@ struct ListAccess {
     void (*add)(void* list, const Object& value) = nullptr;  // null for fixed-size lists
 };
 
+// Key and value access of dictionary-like C++ classes (the runtime's Dictionary<K, V>). Keys and values reach
+// these functions already checked against the dictionary's key and value types.
+struct DictionaryAccess {
+    std::size_t (*count)(const void* dictionary) = nullptr;
+    std::vector<std::pair<Object, Object>> (*entries)(const void* dictionary) = nullptr;  // enumeration order
+    bool (*tryGetValue)(const void* dictionary, const Object& key, Object& value) = nullptr;
+    void (*set)(void* dictionary, const Object& key, const Object& value) = nullptr;  // adds or replaces
+    bool (*remove)(void* dictionary, const Object& key) = nullptr;
+    void (*clear)(void* dictionary) = nullptr;
+};
+
 struct TypeDetails {
     std::optional<BaseLink> baseType;
     std::vector<BaseLink> interfaces;  // direct ones, in registration order
@@ -49,6 +61,7 @@ struct TypeDetails {
     Object (*createDefault)() = nullptr;           // value types: the zero value
     Object (*copyValue)(const Object&) = nullptr;  // value types: a new box with the same value
     ListAccess list;
+    DictionaryAccess dictionary;
     const Type* enumUnderlyingType = nullptr;
     Object (*enumFromInteger)(std::int64_t) = nullptr;
     std::int64_t (*enumToInteger)(const Object&) = nullptr;
