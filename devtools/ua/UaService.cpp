@@ -1,0 +1,65 @@
+// Override queries over the switches (off at every start) and the stored surface parameters.
+#include "devtools/ua/UaService.h"
+
+#include "engine/storage/PlayerPrefs.h"
+
+namespace {
+
+bool Stored(bool enabled, const char* key, float defaultValue, float& value) {
+    value = Engine::PlayerPrefs::GetFloat(key, defaultValue);
+    return enabled;
+}
+
+}  // namespace
+
+UaService::UaService() = default;
+
+bool UaService::TryGetDistortionInner(float& value) const {
+    return Stored(isCustomDistortionInnerEnabled, DistortionInnerKey, 0.98f, value);
+}
+bool UaService::TryGetDistortionOuter(float& value) const {
+    return Stored(isCustomDistortionOuterEnabled, DistortionOuterKey, 0.2f, value);
+}
+bool UaService::TryGetBrushScale(float& value) const {
+    return Stored(isCustomBrushScaleEnabled, BrushScaleKey, 1.0f, value);
+}
+bool UaService::TryGetDistortionSpeed(float& value) const {
+    return Stored(isCustomDistortionSpeedEnabled, DistortionSpeedKey, 4.0f, value);
+}
+bool UaService::TryGetDistortionRadius(float& value) const {
+    return Stored(isCustomDistortionRadiusEnabled, DistortionRadiusKey, 4.0f, value);
+}
+bool UaService::TryGetDistortionTimeScale(float& value) const {
+    return Stored(isCustomDistortionTimeScaleEnabled, DistortionTimeScaleKey, 110.0f, value);
+}
+bool UaService::TryGetLosePercent(float& value) const {
+    return Stored(isCustomLosePercentEnabled, LosePercentKey, 0.1f, value);
+}
+bool UaService::TryGetPixelTransp(float& value) const {
+    return Stored(isCustomPixelTranspEnabled, PixelTranspKey, 0.9f, value);
+}
+
+bool UaService::TryGetMaskActivity(bool& value) const {
+    value = shouldShowMask;
+    return isCustomMaskShowEnabled;
+}
+
+bool UaService::TryGetPitcherMovementType(PitcherMoveType& type) const {
+    type = customPitcherMovementType;
+    return type != PitcherMoveType::None;
+}
+
+bool UaService::TryGetCupType(CupType& type) const {
+    type = customCupType;
+    return type != CupType::None;
+}
+
+bool UaService::TryGetPitcherType(PitcherType& type) const {
+    type = customPitcherType;
+    return type != PitcherType::None;
+}
+
+bool UaService::TryGetChocolatePitcherType(PitcherType& type) const {
+    type = customChocolatePitcherType;
+    return type != PitcherType::None;
+}

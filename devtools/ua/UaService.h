@@ -1,0 +1,63 @@
+// The user-acquisition override service: answers, for each choice the game makes, whether a developer tool has
+// forced it and with what. Nothing in this game sets an override, so every query answers false with its default.
+#pragma once
+
+#include <string>
+
+#include "core/events/Event.h"
+#include "gameplay/CupType.h"
+#include "gameplay/PitcherMoveType.h"
+#include "gameplay/PitcherType.h"
+
+class UaService {
+public:
+    // Keys of the surface parameters kept in the key-value store (they persist; the switches do not).
+    static constexpr const char* DistortionOuterKey = "Ua_DistortionOuter";
+    static constexpr const char* DistortionInnerKey = "Ua_DistortionInner";
+    static constexpr const char* BrushScaleKey = "Ua_BrushScale";
+    static constexpr const char* DistortionSpeedKey = "Ua_DistortionSpeed";
+    static constexpr const char* DistortionRadiusKey = "Ua_DistortionRadius";
+    static constexpr const char* DistortionTimeScaleKey = "Ua_DistortionTimeScale";
+    static constexpr const char* LosePercentKey = "Ua_LosePercent";
+    static constexpr const char* PixelTranspKey = "Ua_PixelTransp";
+
+    UaService();
+    UaService(const UaService&) = delete;
+    UaService& operator=(const UaService&) = delete;
+
+    // Raised with the service after an override changes; subscribers re-read what they care about.
+    Core::Event<UaService&> OnSettingsUpdated;
+
+    // Each writes its value in every case and answers whether the override is on; callers use the value only
+    // when it is. The surface parameters read the store each time (defaults 0.98, 0.2, 1, 4, 4, 110, 0.1, 0.9).
+    bool TryGetDistortionInner(float& value) const;
+    bool TryGetDistortionOuter(float& value) const;
+    bool TryGetBrushScale(float& value) const;
+    bool TryGetDistortionSpeed(float& value) const;
+    bool TryGetDistortionRadius(float& value) const;
+    bool TryGetDistortionTimeScale(float& value) const;
+    bool TryGetLosePercent(float& value) const;
+    bool TryGetPixelTransp(float& value) const;
+    bool TryGetMaskActivity(bool& shouldShowMask) const;
+    // True when a forced value other than None is set.
+    bool TryGetPitcherMovementType(PitcherMoveType& type) const;
+    bool TryGetCupType(CupType& type) const;
+    bool TryGetPitcherType(PitcherType& type) const;
+    bool TryGetChocolatePitcherType(PitcherType& type) const;
+
+private:
+    bool isCustomMaskShowEnabled = false;
+    bool shouldShowMask = true;
+    CupType customCupType = CupType::None;
+    PitcherType customPitcherType = PitcherType::None;
+    PitcherType customChocolatePitcherType = PitcherType::None;
+    PitcherMoveType customPitcherMovementType = PitcherMoveType::None;
+    bool isCustomDistortionOuterEnabled = false;
+    bool isCustomDistortionInnerEnabled = false;
+    bool isCustomBrushScaleEnabled = false;
+    bool isCustomDistortionSpeedEnabled = false;
+    bool isCustomDistortionRadiusEnabled = false;
+    bool isCustomDistortionTimeScaleEnabled = false;
+    bool isCustomLosePercentEnabled = false;
+    bool isCustomPixelTranspEnabled = false;
+};

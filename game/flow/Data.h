@@ -1,0 +1,44 @@
+// The game's static hub of its data assets, filled from their fixed resource paths before any level runs.
+#pragma once
+
+#include "engine/objects/Ref.h"
+#include "gameplay/CoffeeSurfaceData.h"
+#include "gameplay/CupData.h"
+#include "gameplay/LiquidData.h"
+#include "gameplay/PitchersData.h"
+#include "gameplay/SprinkleData.h"
+#include "gameplay/ThemesData.h"
+
+class Data {
+public:
+    Data() = delete;
+
+    // Loads every asset from its path in Paths::Data and stores it; may run again (the design-scene tools do),
+    // which reloads and replaces them. An asset missing from the resources leaves its property empty, and the
+    // first use of it fails.
+    static void Initialize();
+
+    static Engine::Ref<CupData> Cup() { return cup; }
+    static void SetCup(Engine::Ref<CupData> value) { cup = std::move(value); }
+    static Engine::Ref<CoffeeSurfaceData> CoffeeSurface() { return coffeeSurface; }
+    static void SetCoffeeSurface(Engine::Ref<CoffeeSurfaceData> value) { coffeeSurface = std::move(value); }
+    static Engine::Ref<PitchersData> Pitchers() { return pitchers; }
+    static void SetPitchers(Engine::Ref<PitchersData> value) { pitchers = std::move(value); }
+    static Engine::Ref<ThemesData> Themes() { return themes; }
+    static void SetThemes(Engine::Ref<ThemesData> value) { themes = std::move(value); }
+    static Engine::Ref<LiquidData> Liquid() { return liquid; }
+    static void SetLiquid(Engine::Ref<LiquidData> value) { liquid = std::move(value); }
+    static Engine::Ref<SprinkleData> Sprinkle() { return sprinkle; }
+    static void SetSprinkle(Engine::Ref<SprinkleData> value) { sprinkle = std::move(value); }
+
+    // Empties the hub (tests).
+    static void ResetForTests();
+
+private:
+    static inline Engine::Ref<CupData> cup;
+    static inline Engine::Ref<CoffeeSurfaceData> coffeeSurface;
+    static inline Engine::Ref<PitchersData> pitchers;
+    static inline Engine::Ref<ThemesData> themes;
+    static inline Engine::Ref<LiquidData> liquid;
+    static inline Engine::Ref<SprinkleData> sprinkle;
+};

@@ -1,0 +1,50 @@
+// The game-state machine's transitions and the start-up push of the remote configuration.
+#include "game/flow/GameManager.h"
+
+#include "game/flow/Data.h"
+#include "game/flow/Services.h"
+
+void GameManager::SetGameState(GameStateType state) {
+    if (state == currentGameStateType) return;
+    RunEntryAction(state);
+    currentGameStateType = state;
+    OnGameStateChanged.Raise(state);
+}
+
+void GameManager::RunEntryAction(GameStateType state) {
+    // The level's preparation and start, the menu and the game screen join these actions with their services.
+    switch (state) {
+        case GameStateType::Menu:
+        case GameStateType::LaunchLevel:
+        case GameStateType::CoffeeDecor:
+            if (auto screens = Services::Screen()) screens->CloseAll();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::SetData(const AdvertisingAbTestData* record) {
+    if (!record) return;
+    if (auto liquid = Data::Liquid()) {
+        liquid->SetLiquidsParams(record->defaultCommonLiquidsParams, record->defaultChocolateLiquidsParams,
+                                 record->defaultHoneyLiquidsParams);
+    }
+    if (auto surface = Data::CoffeeSurface()) {
+        surface->UpdateProgressMultiplier(record->resultPercentMultiplier);
+        surface->UpdateWashOutParameters(record->isEnabledWashOut, record->washOutSpeed);
+        surface->UpdateMaskParameters(record->shouldDisplayPreviewMask);
+        surface->UpdateCommondDistortionSettings(record->distortionTimeScale);
+        surface->UpdateProgressToContinue(record->progressToContinue);
+        surface->UpdateDistortionType(record->distortionType);
+    }
+    if (auto pitchers = Data::Pitchers()) {
+        pitchers->SetPitcherSlopeTime(record->pitcherSlopeTime);
+        pitchers->SetMovementParams(static_cast<PitcherMoveType>(record->defaultPitcherMovementType),
+                                    record->defaultPitcherOffset);
+        pitchers->SetPourHelp(record->pourHelp);
+        pitchers->SetStickControl(record->stickControl);
+        pitchers->SetAutoHelpSettings(record->autoHelpEnabled, record->autoHelpArea, record->autoHelpRadius,
+                                      record->autoHelpSteps, record->autoHelpForce);
+    }
+}

@@ -1,0 +1,51 @@
+// The game's static hub of its plain services, filled once by Initialize at start-up and never emptied.
+#pragma once
+
+#include <memory>
+
+#include "devtools/ua/UaService.h"
+#include "game/audio/SoundService.h"
+#include "game/audio/VibrationService.h"
+#include "game/presentation/VfxService.h"
+#include "game/progress/PlayerDataService.h"
+#include "ui/screens/ScreenService.h"
+
+class CoffeeService;
+
+class Services {
+public:
+    Services() = delete;
+
+    // Creates the services in their order (player data, screens, UA, effects, vibration, sound); the café,
+    // camera, floating-message, character, coffee, level and rate-us services take their places in that order
+    // as they are built.
+    static void Initialize();
+
+    static std::shared_ptr<PlayerDataService> PlayerData() { return playerData; }
+    static void SetPlayerData(std::shared_ptr<PlayerDataService> value) { playerData = std::move(value); }
+    static std::shared_ptr<ScreenService> Screen() { return screen; }
+    static void SetScreen(std::shared_ptr<ScreenService> value) { screen = std::move(value); }
+    static std::shared_ptr<UaService> Ua() { return ua; }
+    static void SetUa(std::shared_ptr<UaService> value) { ua = std::move(value); }
+    static std::shared_ptr<VfxService> Vfx() { return vfx; }
+    static void SetVfx(std::shared_ptr<VfxService> value) { vfx = std::move(value); }
+    static std::shared_ptr<VibrationService> Vibration() { return vibration; }
+    static void SetVibration(std::shared_ptr<VibrationService> value) { vibration = std::move(value); }
+    static std::shared_ptr<SoundService> Sound() { return sound; }
+    static void SetSound(std::shared_ptr<SoundService> value) { sound = std::move(value); }
+    // The coffee service of the drawing; set by the start-up once that service exists.
+    static std::shared_ptr<CoffeeService> Coffee() { return coffee; }
+    static void SetCoffee(std::shared_ptr<CoffeeService> value) { coffee = std::move(value); }
+
+    // Empties the hub (tests).
+    static void ResetForTests();
+
+private:
+    static inline std::shared_ptr<PlayerDataService> playerData;
+    static inline std::shared_ptr<ScreenService> screen;
+    static inline std::shared_ptr<UaService> ua;
+    static inline std::shared_ptr<VfxService> vfx;
+    static inline std::shared_ptr<VibrationService> vibration;
+    static inline std::shared_ptr<SoundService> sound;
+    static inline std::shared_ptr<CoffeeService> coffee;
+};

@@ -1,0 +1,72 @@
+// The override queries: with nothing set every one answers false, giving its default or its stored value.
+#include <gtest/gtest.h>
+
+#include "devtools/ua/UaService.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace {
+
+using Engine::PlayerPrefs;
+
+class UaQueries : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::DeleteAll(); }
+    void TearDown() override { PlayerPrefs::DeleteAll(); }
+    UaService ua;
+};
+
+TEST_F(UaQueries, AFreshInstallAnswersFalseWithTheDefaults) {
+    using Query = bool (UaService::*)(float&) const;
+    struct Case {
+        const char* name;
+        Query query;
+        float expected;
+    };
+    const Case cases[] = {
+        {"DistortionInner", &UaService::TryGetDistortionInner, 0.98f},
+        {"DistortionOuter", &UaService::TryGetDistortionOuter, 0.2f},
+        {"BrushScale", &UaService::TryGetBrushScale, 1.0f},
+        {"DistortionSpeed", &UaService::TryGetDistortionSpeed, 4.0f},
+        {"DistortionRadius", &UaService::TryGetDistortionRadius, 4.0f},
+        {"DistortionTimeScale", &UaService::TryGetDistortionTimeScale, 110.0f},
+        {"LosePercent", &UaService::TryGetLosePercent, 0.1f},
+        {"PixelTransp", &UaService::TryGetPixelTransp, 0.9f},
+    };
+    for (const auto& c : cases) {
+        float value = -7.0f;
+        EXPECT_FALSE((ua.*c.query)(value)) << c.name;
+        EXPECT_FLOAT_EQ(value, c.expected) << c.name;
+    }
+    bool mask = false;
+    EXPECT_FALSE(ua.TryGetMaskActivity(mask));
+    EXPECT_TRUE(mask);
+    PitcherMoveType move = PitcherMoveType::FollowMove;
+    EXPECT_FALSE(ua.TryGetPitcherMovementType(move));
+    EXPECT_EQ(move, PitcherMoveType::None);
+    CupType cup = CupType::Cat;
+    EXPECT_FALSE(ua.TryGetCupType(cup));
+    EXPECT_EQ(cup, CupType::None);
+    PitcherType pitcher = PitcherType::Bear;
+    EXPECT_FALSE(ua.TryGetPitcherType(pitcher));
+    EXPECT_EQ(pitcher, PitcherType::None);
+    EXPECT_FALSE(ua.TryGetChocolatePitcherType(pitcher));
+}
+
+TEST_F(UaQueries, AStoredValueIsGivenButStaysSwitchedOff) {
+    PlayerPrefs::SetFloat("Ua_LosePercent", 0.5f);
+    PlayerPrefs::SetFloat("Ua_DistortionTimeScale", 70.0f);
+    float value = 0.0f;
+    EXPECT_FALSE(ua.TryGetLosePercent(value));
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    EXPECT_FALSE(ua.TryGetDistortionTimeScale(value));
+    EXPECT_FLOAT_EQ(value, 70.0f);
+}
+
+TEST_F(UaQueries, SettingsSubscribersHearTheServiceItself) {
+    UaService* heard = nullptr;
+    ua.OnSettingsUpdated.Subscribe([&heard](UaService& service) { heard = &service; });
+    ua.OnSettingsUpdated.Raise(ua);
+    EXPECT_EQ(heard, &ua);
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The game-state machine and the start-up push of the remote configuration into the gameplay data assets.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/objects/GameObject.h"
+#include "game/flow/Data.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Services.h"
+#include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/ui/screens/ScreenTestSupport.h"
+
+namespace {
+
+using Engine::LogCapture;
+using Engine::LogType;
+using Engine::Ref;
+
+class GameStates : public ::testing::Test {
+protected:
+    GameplayTests::ContentWorld content;
+    Ref<GameManager> manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    std::vector<std::string> journal;
+};
+
+TEST_F(GameStates, StartsInNoStateAndIsTheSingleton) {
+    EXPECT_EQ(manager->CurrentGameStateType(), GameStateType::None);
+    EXPECT_EQ(GameManager::Instance(), manager);
+}
+
+TEST_F(GameStates, ARepeatedStateRaisesNothing) {
+    int raised = 0;
+    manager->OnGameStateChanged.Subscribe([&raised](GameStateType) { ++raised; });
+    manager->SetGameState(GameStateType::Menu);
+    manager->SetGameState(GameStateType::Menu);
+    EXPECT_EQ(raised, 1);
+    manager->SetGameState(GameStateType::None);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST_F(GameStates, ListenersHearTheNewStateAfterItIsStored) {
+    manager->OnGameStateChanged.Subscribe([this](GameStateType state) {
+        journal.push_back(Core::EnumName(state) + " stored " + Core::EnumName(manager->CurrentGameStateType()));
+    });
+    manager->SetGameState(GameStateType::CoffeeDraw);
+    EXPECT_EQ(journal, (std::vector<std::string>{"CoffeeDraw stored CoffeeDraw"}));
+}
+
+TEST_F(GameStates, AListenerThatChangesTheStateFinishesThatChangeFirst) {
+    manager->OnGameStateChanged.Subscribe([this](GameStateType state) {
+        journal.push_back("first " + Core::EnumName(state));
+        if (state == GameStateType::LaunchLevel) manager->SetGameState(GameStateType::CoffeeDraw);
+    });
+    manager->OnGameStateChanged.Subscribe(
+        [this](GameStateType state) { journal.push_back("second " + Core::EnumName(state)); });
+    manager->SetGameState(GameStateType::LaunchLevel);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first LaunchLevel", "first CoffeeDraw", "second CoffeeDraw",
+                                                 "second LaunchLevel"}));
+    EXPECT_EQ(manager->CurrentGameStateType(), GameStateType::CoffeeDraw);
+}
+
+TEST_F(GameStates, EnteringMenuLaunchOrDecorationClosesEveryScreen) {
+    Services::Initialize();
+    GameRoots::SetGuiRoot(Engine::GameObject::Create("GuiRoot")->transform());
+    ScreenTests::RegisterScreen(ScreenType::Game);
+    struct Case {
+        GameStateType state;
+        bool closes;
+    };
+    const Case cases[] = {{GameStateType::CoffeeDraw, false}, {GameStateType::CoffeeTwist, false},
+                          {GameStateType::CoffeeDecor, true}, {GameStateType::CoffeeObservation, false},
+                          {GameStateType::Result, false},     {GameStateType::Menu, true},
+                          {GameStateType::LaunchLevel, true}};
+    for (const auto& c : cases) {
+        auto screen = Services::Screen()->ShowScreen(ScreenType::Game);
+        manager->SetGameState(c.state);
+        EXPECT_EQ(Services::Screen()->ActiveScreens().empty(), c.closes) << Core::EnumName(c.state);
+        EXPECT_EQ(static_cast<bool>(screen), !c.closes) << Core::EnumName(c.state);
+    }
+}
+
+TEST(GameStateExtensions, OnlyTheThreeWorkingStatesAreGameStates) {
+    for (GameStateType state : Core::EnumValues<GameStateType>()) {
+        const bool expected = state == GameStateType::CoffeeDraw || state == GameStateType::CoffeeTwist ||
+                              state == GameStateType::CoffeeDecor;
+        EXPECT_EQ(GameStateExtensions::IsInGameState(state), expected) << Core::EnumName(state);
+    }
+    EXPECT_FALSE(GameStateExtensions::IsInGameState(static_cast<GameStateType>(8)));
+    EXPECT_EQ(static_cast<int>(GameStateType::Result), 7);
+}
+
+class RemoteConfiguration : public GameStates {
+protected:
+    void SetUp() override {
+        content.Write("Settings/Distortion.json", R"({"settings": {"ClampedSpread": {}, "UnhinderedSpread": {}}})");
+        content.Write("Data/CoffeeSurface/Data_CoffeeSurface.json", R"({"settings": "Settings/Distortion"})");
+        content.Write("Data/Liquid/Data_Liquid.json", R"({"liquidsInfos": {"Milk": {}, "Honey": {}}})");
+        content.Write("Data/Pitchers/Data_Pitchers.json", "{}");
+        Data::Initialize();
+        ASSERT_TRUE(Data::CoffeeSurface() && Data::Liquid() && Data::Pitchers());
+    }
+};
+
+TEST_F(RemoteConfiguration, TheRecordsDefaultsReachTheAssets) {
+    AdvertisingAbTestData record;
+    manager->SetData(&record);
+    const auto& surface = *Data::CoffeeSurface();
+    EXPECT_FLOAT_EQ(surface.ProgressMultiplier(), 1.02f);
+    EXPECT_TRUE(surface.IsEnabledWashOut());
+    EXPECT_FLOAT_EQ(surface.WashOutSpeed(), 0.3f);
+    EXPECT_TRUE(surface.ShouldShowMask());
+    EXPECT_FLOAT_EQ(surface.DistortionTimeScale(), 90.0f);
+    EXPECT_FLOAT_EQ(surface.EnoughProgress(), 0.3f);
+    EXPECT_EQ(surface.CurrentDistortionType(), DistortionType::ClampedSpread);
+    const auto& pitchers = *Data::Pitchers();
+    EXPECT_FLOAT_EQ(pitchers.PitcherSlopeTime(), 0.2f);
+    EXPECT_EQ(pitchers.DefaultPitcherMovement(), PitcherMoveType::FingerMove);
+    EXPECT_FLOAT_EQ(pitchers.FingerOffset().x, -50.0f);
+    EXPECT_FLOAT_EQ(pitchers.FingerOffset().y, 150.0f);
+    EXPECT_EQ(pitchers.PourHelp(), PourHelpType::RestrictStartOutOfMask);
+    EXPECT_EQ(pitchers.StickControl(), StickControlType::Tap);
+    EXPECT_TRUE(pitchers.AutoHelpSettings()->enabled);
+    EXPECT_FLOAT_EQ(pitchers.AutoHelpSettings()->area, 0.02f);
+    EXPECT_FLOAT_EQ(pitchers.AutoHelpSettings()->radius, 0.01f);
+    for (LiquidType liquid : {LiquidType::Milk, LiquidType::Honey}) {
+        const auto& params = Data::Liquid()->GetLiquidInfoByType(liquid)->DistortionParams();
+        EXPECT_FLOAT_EQ(params.distortionInner, 0.98f);
+        EXPECT_FLOAT_EQ(params.distortionRadiusDecrease, 3.0f);
+        EXPECT_FLOAT_EQ(params.distortionSpeed, 12.0f);
+        EXPECT_FLOAT_EQ(params.brushSize, 0.5f);
+    }
+}
+
+TEST_F(RemoteConfiguration, WithoutARecordTheAssetsKeepTheirOwnValues) {
+    manager->SetData(nullptr);
+    EXPECT_FLOAT_EQ(Data::CoffeeSurface()->ProgressMultiplier(), 1.025f);
+    EXPECT_FLOAT_EQ(Data::Pitchers()->PitcherSlopeTime(), 1.2f);
+    EXPECT_EQ(Data::CoffeeSurface()->CurrentDistortionType(), DistortionType::None);
+}
+
+TEST_F(RemoteConfiguration, ValuesTheGameCannotUseAreRefusedOneByOne) {
+    AdvertisingAbTestData record;
+    record.pitcherSlopeTime = 0.0f;
+    record.defaultPitcherMovementType = 3;  // Gestures: no pitcher mode
+    record.pourHelp = static_cast<PourHelpType>(9);
+    record.stickControl = static_cast<StickControlType>(4);
+    record.distortionType = static_cast<DistortionType>(5);
+    record.autoHelpSteps = 0;
+    record.defaultHoneyLiquidsParams = "{broken";
+    LogCapture log;
+    manager->SetData(&record);
+    const auto& pitchers = *Data::Pitchers();
+    EXPECT_FLOAT_EQ(pitchers.PitcherSlopeTime(), 1.2f);
+    EXPECT_EQ(pitchers.DefaultPitcherMovement(), PitcherMoveType::FingerMove);
+    EXPECT_EQ(pitchers.PourHelp(), PourHelpType::ShowOutOfMask);
+    EXPECT_EQ(pitchers.StickControl(), StickControlType::Tap);
+    EXPECT_EQ(pitchers.AutoHelpSettings()->steps, 3);
+    EXPECT_FLOAT_EQ(pitchers.AutoHelpSettings()->area, 0.02f);  // the good values still arrive
+    EXPECT_EQ(Data::CoffeeSurface()->CurrentDistortionType(), DistortionType::None);
+    EXPECT_FLOAT_EQ(Data::CoffeeSurface()->ProgressMultiplier(), 1.02f);
+    EXPECT_FLOAT_EQ(Data::Liquid()->GetLiquidInfoByType(LiquidType::Milk)->DistortionInner(), 0.0f);
+    EXPECT_EQ(log.Entries(LogType::Error).size(), 6u);
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        "[PitchersData]: remote defaultPitcherMovementType 3 cannot be used; keeping FingerMove."));
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The game's hubs and path tables: the data hub filled from the fixed paths, the service hub in its order, and
+// the effect paths.
+#include <gtest/gtest.h>
+
+#include "core/errors/Exception.h"
+#include "game/flow/Data.h"
+#include "game/flow/Paths.h"
+#include "game/flow/Services.h"
+#include "tests/gameplay/GameplayTestSupport.h"
+
+namespace {
+
+TEST(DataHub, LoadsTheGameplayAssetsFromTheirFixedPaths) {
+    GameplayTests::ContentWorld content;
+    content.Write("Data/CoffeeSurface/Data_CoffeeSurface.json", R"({"enoughProgress": 0.7})");
+    content.Write("Data/Liquid/Data_Liquid.json", "{}");
+    content.Write("Data/Themes/Data_Themes.json", "{}");
+    content.Write("Data/CupData/Data_Cup.json", R"({"speedFill": 0.5})");
+    content.Write("Data/Pitchers/Data_Pitchers.json", "{}");
+    Data::Initialize();
+    ASSERT_TRUE(Data::CoffeeSurface());
+    EXPECT_FLOAT_EQ(Data::CoffeeSurface()->EnoughProgress(), 0.7f);
+    EXPECT_TRUE(Data::Liquid());
+    EXPECT_TRUE(Data::Themes());
+    ASSERT_TRUE(Data::Cup());
+    EXPECT_FLOAT_EQ(Data::Cup()->SpeedFill(), 0.5f);
+    EXPECT_TRUE(Data::Pitchers());
+    EXPECT_FALSE(Data::Sprinkle());  // missing from the resources: left empty
+}
+
+TEST(DataHub, ASecondInitializeReloadsEveryAsset) {
+    GameplayTests::ContentWorld content;
+    content.Write("Data/CupData/Data_Cup.json", R"({"speedFill": 0.5})");
+    Data::Initialize();
+    content.ForgetLoadedFiles();
+    content.Write("Data/CupData/Data_Cup.json", R"({"speedFill": 0.9})");
+    Data::Initialize();
+    ASSERT_TRUE(Data::Cup());
+    EXPECT_FLOAT_EQ(Data::Cup()->SpeedFill(), 0.9f);
+}
+
+TEST(ServicesHub, InitializeCreatesEveryServiceOnce) {
+    GameplayTests::ContentWorld content;
+    Services::Initialize();
+    EXPECT_TRUE(Services::PlayerData());
+    EXPECT_TRUE(Services::Screen());
+    EXPECT_TRUE(Services::Ua());
+    EXPECT_TRUE(Services::Vfx());
+    ASSERT_TRUE(Services::Vibration());
+    EXPECT_TRUE(Services::Vibration()->Player());
+    ASSERT_TRUE(Services::Sound());
+    EXPECT_FALSE(Services::Sound()->Manager());  // no sounds manager template in this content
+    EXPECT_FALSE(Services::Coffee());
+}
+
+TEST(Paths, EffectKindsHaveTheirTemplatesAndNoneHasNone) {
+    EXPECT_EQ(Paths::Vfx::GetVfxPath(VfxType::CupSteamInGame), "Templates/Vfx/FX_Coffee_steam_in_game");
+    EXPECT_EQ(Paths::Vfx::GetVfxPath(VfxType::Poof), "Templates/Vfx/Vfx_poof");
+    EXPECT_EQ(Paths::Vfx::vfx().size(), 6u);
+    EXPECT_THROW(Paths::Vfx::GetVfxPath(VfxType::None), Core::KeyNotFoundException);
+    EXPECT_THROW(Paths::Vfx::GetVfxPath(static_cast<VfxType>(7)), Core::KeyNotFoundException);
+}
+
+TEST(Paths, DataAndTemplatePathsAreTheFixedOnes) {
+    EXPECT_EQ(Paths::Data::CupDataPath, "Data/CupData/Data_Cup");
+    EXPECT_EQ(Paths::Data::PicturesDataPath, "Data/CoffeeSurface/Pictures");
+    EXPECT_EQ(Paths::Data::FloatingMessage, "Data/FloatingMessage/Data_FloatingMessages");
+    EXPECT_EQ(Paths::Coffee::CoffeeSurfaceTakeable, "Templates/Coffee/Surface/Coffee_Surface_takeable");
+    EXPECT_EQ(Paths::Vfx::CupSteam, "Templates/Vfx/FX_Coffee_steam");
+    EXPECT_EQ(Paths::Sounds::SoundsManager, "Templates/Sounds/SoundsManager");
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The screen stack: screens made from their templates on demand, the last one on top, destroyed when hidden.
+#pragma once
+
+#include <vector>
+
+#include "engine/objects/Ref.h"
+#include "ui/screens/BaseScreen.h"
+#include "ui/screens/ScreenType.h"
+
+class ScreenService {
+public:
+    ScreenService() = default;
+    ScreenService(const ScreenService&) = delete;
+    ScreenService& operator=(const ScreenService&) = delete;
+
+    // The open screen of the kind (not moved, not shown again), or a new one from its template as the last child
+    // of the interface root, shown, pushed on top and told it is active. None and Gift have no template:
+    // KeyNotFoundException; a template without a BaseScreen is InvalidOperationException. The list is then
+    // unchanged.
+    Engine::Ref<BaseScreen> ShowScreen(ScreenType type);
+    // Closes and removes the first open screen of the kind and tells the new top it is active; nothing when none.
+    void HideScreen(ScreenType type);
+    // Closes and removes every screen, the top first.
+    void CloseAll();
+    // The first open screen of the kind when it is a T, else none.
+    template <class T>
+    Engine::Ref<T> GetActiveScreen(ScreenType type) const {
+        auto screen = FindFirst(type);
+        return screen ? screen.template As<T>() : Engine::Ref<T>();
+    }
+    bool IsExistsScreen(ScreenType type, Engine::Ref<BaseScreen>& screen) const;
+
+    const std::vector<Engine::Ref<BaseScreen>>& ActiveScreens() const { return activeScreens; }
+
+private:
+    Engine::Ref<BaseScreen> FindFirst(ScreenType type) const;
+
+    std::vector<Engine::Ref<BaseScreen>> activeScreens;
+};
