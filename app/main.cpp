@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "app/BootScene.h"
+#include "app/GameRegistration.h"
 #include "engine/loop/EngineRuntime.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return Engine::EngineRuntime::Main(args, Engine::LaunchEnvironment::FromProcess(), &RegisterBootScene,
+    return Engine::EngineRuntime::Main(args, Engine::LaunchEnvironment::FromProcess(), &RegisterGame,
                                        kBootSceneName, std::cout, std::cerr);
 }

@@ -1,0 +1,23 @@
+#include "app/GameRegistration.h"
+
+#include "android/AndroidRuntime.h"
+#include "app/BootScene.h"
+#include "engine/tween/TweenManager.h"
+#include "framework/scheduling/ThreadDispatcher.h"
+#include "game/flow/ProjectLayers.h"
+#include "gameplay/GameplayDataAssets.h"
+#include "platform/bridge/XUTextureManager.h"
+
+void RegisterGame() {
+    // The device side first: the engine-start methods below call into it.
+    Android::Runtime::Install();
+    RegisterProjectLayers();
+    Engine::TweenManager::AttachToFrameLoop();
+    RegisterGameplayDataAssets();
+
+    // The methods that run at engine start, before the first scene, in this order.
+    Modules::General::ThreadDispatcher::RegisterEngineStartHooks();
+    XUTextureManager::RegisterEngineStartHooks();
+
+    RegisterBootScene();
+}
