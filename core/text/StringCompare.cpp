@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/text/Utf8.h"
+
 namespace Core {
 
 namespace {
@@ -11,40 +13,10 @@ namespace {
 // One decoded code point, or the raw byte (as a value above the Unicode range) when the text is not valid UTF-8,
 // so malformed bytes still compare exactly.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) noexcept {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    const char32_t invalid = 0x110000 + lead;
-    int length = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-    } else {
-        ++pos;
-        return invalid;
-    }
-    if (pos + length > text.size()) {
-        ++pos;
-        return invalid;
-    }
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return invalid;
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    pos += length;
-    return value;
+    const Utf8Char next = DecodeUtf8(text, pos);
+    const char32_t code = next.valid ? next.code : 0x110000 + static_cast<unsigned char>(text[pos]);
+    pos += next.length;
+    return code;
 }
 
 // Blocks where upper and lower case alternate: the even (or odd) member is the capital.

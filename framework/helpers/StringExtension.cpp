@@ -4,66 +4,11 @@
 #include <cstddef>
 
 #include "core/text/NumberParse.h"
+#include "core/text/Utf8.h"
 
 namespace Modules::General::StringExtension {
 
 namespace {
-
-// One code point at pos, advancing pos; a byte that does not start valid UTF-8 is returned as -1 and pos moves
-// past that byte only, so malformed text is copied byte for byte.
-long NextCodePoint(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    int length = 0;
-    long value = 0;
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-    } else {
-        ++pos;
-        return -1;
-    }
-    if (pos + static_cast<std::size_t>(length) > text.size()) {
-        ++pos;
-        return -1;
-    }
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) {
-            ++pos;
-            return -1;
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    pos += static_cast<std::size_t>(length);
-    return value;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Capital of a block where upper and lower case alternate: its lower-case partner is the next code point.
 constexpr bool IsPairedCapital(char32_t cp, bool upperIsEven) { return ((cp % 2) == 0) == upperIsEven; }
@@ -177,11 +122,12 @@ std::string PascalToSnakeCase(std::string_view s) {
     bool first = true;
     while (pos < s.size()) {
         const std::size_t start = pos;
-        const long cp = NextCodePoint(s, pos);
-        const char32_t lower = cp < 0 ? 0 : ToLowerInvariant(static_cast<char32_t>(cp));
-        if (cp >= 0 && lower != static_cast<char32_t>(cp)) {
+        const Core::Utf8Char next = Core::DecodeUtf8(s, pos);
+        pos += next.length;
+        const char32_t lower = next.valid ? ToLowerInvariant(next.code) : 0;
+        if (next.valid && lower != next.code) {
             if (!first) result += '_';
-            AppendUtf8(result, lower);
+            Core::AppendUtf8(result, lower);
         } else {
             result.append(s.substr(start, pos - start));
         }
