@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshUnlitKernel.h"
 #include "engine/render/RenderTexture.h"
@@ -21,35 +22,6 @@
 namespace {
 
 using namespace Engine;
-
-// A disc in the x-z plane facing up: a centre fan and rings, 51 + 2 x 19 x 51 = 1,989 triangles.
-Ref<Mesh> Disc(int rings, int spokes, float radius) {
-    std::vector<Vector3> vertices{Vector3::zero};
-    std::vector<Vector2> uv{Vector2(0.5f, 0.5f)};
-    for (int r = 1; r <= rings; ++r) {
-        const float f = static_cast<float>(r) / static_cast<float>(rings);
-        for (int s = 0; s < spokes; ++s) {
-            const float a = static_cast<float>(s) * 2.0f * Mathf::PI / static_cast<float>(spokes);
-            vertices.emplace_back(radius * f * std::cos(a), 0.0f, radius * f * std::sin(a));
-            uv.emplace_back(0.5f + 0.5f * f * std::cos(a), 0.5f + 0.5f * f * std::sin(a));
-        }
-    }
-    auto at = [&](int ring, int spoke) { return ring == 0 ? 0 : 1 + (ring - 1) * spokes + (spoke % spokes); };
-    std::vector<int> triangles;
-    for (int s = 0; s < spokes; ++s) {
-        triangles.insert(triangles.end(), {0, at(1, s + 1), at(1, s)});
-        for (int r = 1; r < rings; ++r) {
-            triangles.insert(triangles.end(), {at(r, s), at(r, s + 1), at(r + 1, s + 1)});
-            triangles.insert(triangles.end(), {at(r, s), at(r + 1, s + 1), at(r + 1, s)});
-        }
-    }
-    auto mesh = Object::Create<Mesh>();
-    mesh->SetVertices(vertices);
-    mesh->SetUV(uv);
-    mesh->SetTriangles(triangles);
-    mesh->RecalculateNormals();
-    return mesh;
-}
 
 Ref<Texture2D> NoiseTexture(int size) {
     std::vector<uint8_t> bytes(static_cast<size_t>(size) * size * 4);
@@ -66,7 +38,8 @@ Ref<Texture2D> NoiseTexture(int size) {
 void BM_CameraRender_TexturedDisc2000Triangles_512(benchmark::State& state) {
     World::ResetForTests();
     auto disc = GameObject::Create("Disc");
-    disc->AddComponent<MeshFilter>()->SetSharedMesh(Disc(20, 51, 1.0f));
+    disc->transform()->SetRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));  // the disc faces up
+    disc->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Disc(20, 51, 1.0f));
     auto material = Object::Create<Material>(MeshUnlitKernel::SharedShader());
     material->SetMainTexture(NoiseTexture(512));
     disc->AddComponent<MeshRenderer>()->SetSharedMaterial(material);

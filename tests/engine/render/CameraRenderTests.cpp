@@ -111,37 +111,6 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// A disc of rings and spokes in the x-y plane facing -z, uv over the unit square; about 2 x rings x spokes
-// triangles.
-Ref<Mesh> Disc(int rings, int spokes, float radius) {
-    std::vector<Vector3> vertices{Vector3::zero};
-    std::vector<Vector2> uv{Vector2(0.5f, 0.5f)};
-    for (int r = 1; r <= rings; ++r) {
-        const float f = static_cast<float>(r) / static_cast<float>(rings);
-        for (int s = 0; s < spokes; ++s) {
-            const float a = static_cast<float>(s) * 2.0f * Mathf::PI / static_cast<float>(spokes);
-            vertices.emplace_back(radius * f * std::cos(a), radius * f * std::sin(a), 0.0f);
-            uv.emplace_back(0.5f + 0.5f * f * std::cos(a), 0.5f + 0.5f * f * std::sin(a));
-        }
-    }
-    std::vector<int> triangles;
-    auto at = [&](int ring, int spoke) { return ring == 0 ? 0 : 1 + (ring - 1) * spokes + (spoke % spokes); };
-    for (int s = 0; s < spokes; ++s) {
-        // Clockwise seen from -z: centre, next spoke, this spoke.
-        triangles.insert(triangles.end(), {0, at(1, s + 1), at(1, s)});
-        for (int r = 1; r < rings; ++r) {
-            triangles.insert(triangles.end(), {at(r, s), at(r, s + 1), at(r + 1, s + 1)});
-            triangles.insert(triangles.end(), {at(r, s), at(r + 1, s + 1), at(r + 1, s)});
-        }
-    }
-    auto mesh = Object::Create<Mesh>();
-    mesh->SetVertices(vertices);
-    mesh->SetUV(uv);
-    mesh->SetTriangles(triangles);
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
 }  // namespace
 
 TEST(CameraRender, ColouredQuadMatchesTheGoldenPicture) {
@@ -335,7 +304,7 @@ TEST(CameraRender, PicturesDoNotDependOnTheThreadCount) {
     auto camera = OrthoCamera(128, 128);
     auto object = GameObject::Create("Disc");
     object->transform()->SetRotation(Quaternion::Euler(10, 20, 5));
-    object->AddComponent<MeshFilter>()->SetSharedMesh(Disc(20, 50, 0.9f));
+    object->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Disc(20, 50, 0.9f));
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(MaterialWith<UvKernel>("Test/Uv"));
     KernelRunner::SetThreadCount(1);
     camera->Render();
