@@ -1,0 +1,80 @@
+// The table of service classes by name, and the framework's own entries in it.
+#include "framework/initialization/InitQueueServiceClass.h"
+
+#include <mutex>
+
+#include "framework/scheduling/IScheduler.h"
+#include "framework/scheduling/Scheduler.h"
+
+namespace Modules::General::InitializationQueue {
+
+namespace {
+struct Table {
+    std::mutex lock;
+    std::vector<InitQueueServiceClass> classes;
+};
+Table& Classes() {
+    static Table table;
+    return table;
+}
+
+// The scheduler is a persistent scene component: its instance is the one Scheduler::Instance makes or finds,
+// registered under its interface (the component type itself has no type registration of its own).
+InitQueueServiceClass SchedulerClass() {
+    InitQueueServiceClass cls;
+    cls.name = "Modules.General.Scheduler, Modules.General";
+    cls.shortName = "Scheduler";
+    cls.type = typeid(Scheduler);
+    cls.attribute = InitQueueServiceAttribute(-250, Core::TypeOf<Abstraction::IScheduler>());
+    cls.create = [](const ServiceSource&) -> std::optional<CreatedService> {
+        std::shared_ptr<Abstraction::IScheduler> scheduler = Scheduler::Instance();
+        if (!scheduler) return std::nullopt;
+        CreatedService created;
+        created.instance = scheduler;
+        created.registerInstance =
+            SingletonRegistration<Abstraction::IScheduler, Abstraction::IScheduler>(std::move(scheduler));
+        return created;
+    };
+    return cls;
+}
+}  // namespace
+
+void ServiceClassRegistry::RegisterKnownServices() { Register(SchedulerClass()); }
+
+void ServiceClassRegistry::Register(InitQueueServiceClass serviceClass) {
+    Table& table = Classes();
+    std::lock_guard guard(table.lock);
+    for (auto& existing : table.classes) {
+        if (existing.name == serviceClass.name) {
+            existing = std::move(serviceClass);
+            return;
+        }
+    }
+    table.classes.push_back(std::move(serviceClass));
+}
+
+std::optional<InitQueueServiceClass> ServiceClassRegistry::Find(const std::string& name) {
+    Table& table = Classes();
+    std::lock_guard guard(table.lock);
+    for (const auto& existing : table.classes) {
+        if (existing.name == name) return existing;
+    }
+    return std::nullopt;
+}
+
+std::optional<InitQueueServiceClass> ServiceClassRegistry::Find(std::type_index type) {
+    Table& table = Classes();
+    std::lock_guard guard(table.lock);
+    for (const auto& existing : table.classes) {
+        if (existing.type == type) return existing;
+    }
+    return std::nullopt;
+}
+
+void ServiceClassRegistry::ResetForTests() {
+    Table& table = Classes();
+    std::lock_guard guard(table.lock);
+    table.classes.clear();
+}
+
+}  // namespace Modules::General::InitializationQueue
