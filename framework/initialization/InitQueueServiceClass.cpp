@@ -3,6 +3,10 @@
 
 #include <mutex>
 
+#include "framework/RemoteAvailabilityService.h"
+#include "framework/StatisticsManager.h"
+#include "framework/SystemPopupService.h"
+#include "framework/datastate/DataStateService.h"
 #include "framework/scheduling/IScheduler.h"
 #include "framework/scheduling/Scheduler.h"
 
@@ -39,7 +43,17 @@ InitQueueServiceClass SchedulerClass() {
 }
 }  // namespace
 
-void ServiceClassRegistry::RegisterKnownServices() { Register(SchedulerClass()); }
+void ServiceClassRegistry::RegisterKnownServices() {
+    Register(SchedulerClass());
+    Register(PlainServiceClass<DataStateService, IDataStateService>(
+        "Modules.General.DataStateService, Modules.General", "DataStateService", -667));
+    Register(PlainServiceClass<SystemPopupService, Abstraction::ISystemPopupService>(
+        "Modules.General.SystemPopupService, Modules.General", "SystemPopupService", -300));
+    Register(PlainServiceClass<StatisticsManager, IStatisticsManager>(
+        "Modules.General.StatisticsManager, Modules.General", "StatisticsManager", -10));
+    Register(PlainServiceClass<RemoteAvailabilityService>(
+        "Modules.General.RemoteAvailabilityService, Modules.General", "RemoteAvailabilityService", 3));
+}
 
 void ServiceClassRegistry::Register(InitQueueServiceClass serviceClass) {
     Table& table = Classes();

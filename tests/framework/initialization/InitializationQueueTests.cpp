@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/errors/Exception.h"
+#include "android/AndroidRuntime.h"
 #include "core/types/TypeRegistration.h"
 #include "engine/loop/Debug.h"
 #include "framework/helpers/CustomDebug.h"
@@ -336,16 +337,24 @@ TEST(InitializationQueue, ClassListedTwiceStopsAtTheDuplicateRegistration) {
     EXPECT_EQ(f.completions, 0);
 }
 
-TEST(InitializationQueueConfiguration, ShippedAssetStartsTheSchedulerUnderItsInterface) {
+TEST(InitializationQueueConfiguration, ShippedAssetStartsEveryServiceAndRegistersTheScheduler) {
     Fixture f;
+    Android::Runtime::Install();
     Modules::General::Scheduler::ResetForTests();
     Engine::Resources::SetContentRoot(std::string(BREWDOCK_ASSETS_DIR) + "/Resources");
     InitializationQueueConfiguration::RegisterAsset();
     auto shipped = Engine::Resources::LoadSettings<InitializationQueueConfiguration>();
     ASSERT_TRUE(shipped);
-    ASSERT_EQ(shipped->ServiceBindings().size(), 1u);
-    EXPECT_EQ(shipped->ServiceBindings()[0].serviceClass, "Modules.General.Scheduler, Modules.General");
-    EXPECT_EQ(shipped->ServiceBindings()[0].supportedPlarforms, SupportedPlarforms::All);
+    const std::vector<std::string> expected{"Modules.General.Scheduler, Modules.General",
+                                            "Modules.General.DataStateService, Modules.General",
+                                            "Modules.General.SystemPopupService, Modules.General",
+                                            "Modules.General.StatisticsManager, Modules.General",
+                                            "Modules.General.RemoteAvailabilityService, Modules.General"};
+    ASSERT_EQ(shipped->ServiceBindings().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shipped->ServiceBindings()[i].serviceClass, expected[i]);
+        EXPECT_EQ(shipped->ServiceBindings()[i].supportedPlarforms, SupportedPlarforms::All);
+    }
 
     ServiceClassRegistry::RegisterKnownServices();
     f.queue->Apply(*shipped);
@@ -354,6 +363,7 @@ TEST(InitializationQueueConfiguration, ShippedAssetStartsTheSchedulerUnderItsInt
     ASSERT_NE(registered, nullptr);
     EXPECT_EQ(registered, Modules::General::Scheduler::Instance());
     Modules::General::Scheduler::ResetForTests();
+    Android::Runtime::ResetForTests();
 }
 
 TEST(InitializationQueueConfiguration, LoaderKeepsDefaultsAndLeavesOutEntriesWithoutAClass) {
