@@ -3,7 +3,11 @@
 #include "android/AndroidRuntime.h"
 #include "app/BootScene.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/RequiredAbDataStorage.h"
+#include "framework/helpers/TargetSettings.h"
+#include "framework/initialization/InitializationQueueConfiguration.h"
 #include "framework/scheduling/ThreadDispatcher.h"
+#include "framework/storage/GUIDMapper.h"
 #include "game/flow/ProjectLayers.h"
 #include "gameplay/GameplayDataAssets.h"
 #include "platform/bridge/XUTextureManager.h"
@@ -14,9 +18,13 @@ void RegisterGame() {
     RegisterProjectLayers();
     Engine::TweenManager::AttachToFrameLoop();
     RegisterGameplayDataAssets();
+    Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
+    Modules::General::TargetSettings::RegisterAsset();
+    Modules::General::RequiredAbDataStorage::RegisterAsset();
 
     // The methods that run at engine start, before the first scene, in this order.
     Modules::General::ThreadDispatcher::RegisterEngineStartHooks();
+    Modules::General::GUIDMapper::RegisterEngineStartHooks();
     XUTextureManager::RegisterEngineStartHooks();
 
     RegisterBootScene();
