@@ -4,7 +4,9 @@
 #include "android/java/JavaClass.h"
 #include "android/java/JavaLibraryThread.h"
 #include "android/java/JavaVM.h"
+#include "android/quarrin/AppHostClass.h"
 #include "android/quarrin/QuarrinCallbacks.h"
+#include "android/quarrin/StorageServiceClass.h"
 #include "android/xubridge/XUActivityJava.h"
 #include "android/xubridge/XUBridgeCallbackInterface.h"
 
@@ -14,6 +16,8 @@ void Install() {
     XUBridge::DefineBridgeCallbackInterface();
     XUBridge::XUActivityJava::Define();
     Quarrin::DefineCallbackInterfaces();
+    Quarrin::DefineStorageServiceClass();
+    Quarrin::DefineAppHostClass();
 }
 
 void ResetForTests() {
