@@ -21,10 +21,14 @@ Engine::Routine RunTaskInner(Engine::Routine routine, AsyncOperationExtension::F
     if (finishCallback) finishCallback();
 }
 
+// The first look is on the next frame even when the operation is already done (a worker may finish a local
+// file before StartRoutine returns), so the finish callback never runs inside the caller's own call.
 template <class Operation>
 Engine::Routine RunUntilDone(std::shared_ptr<Operation> operation,
                              AsyncOperationExtension::FinishCallback finishCallback) {
-    while (!operation->isDone()) co_yield Engine::NextFrame();
+    do {
+        co_yield Engine::NextFrame();
+    } while (!operation->isDone());
     if (finishCallback) finishCallback();
 }
 
