@@ -32,8 +32,11 @@ CommonAppHost::CommonAppHost(std::shared_ptr<General::Ioc::IServiceContainer> se
       plugins(std::move(plugins)) {}
 
 void CommonAppHost::RegisterInContainer() {
+    // The host owns its container, so the container gets a non-owning handle to the host: an owning one would
+    // make the two keep each other alive for ever.
+    std::shared_ptr<CommonAppHost> self(std::shared_ptr<void>(), this);
     General::Ioc::ServiceDescriptorExtensions::AddSingletonService<CommonAppHost, IAppHost>(
-        *serviceContainer, shared_from_this(), General::Ioc::ServiceBindingOptions::Exclusive);
+        *serviceContainer, std::move(self), General::Ioc::ServiceBindingOptions::Exclusive);
 }
 
 std::shared_ptr<Storage::IStorageService> CommonAppHost::StorageService() {
