@@ -1,12 +1,12 @@
 // Start-up wiring of the engine modules and the headless runner; the order here is the engine's start-up order.
 #include "engine/loop/EngineRuntime.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 
 #include "core/random/RandomSource.h"
+#include "core/text/NumberFormat.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/EngineHooks.h"
@@ -97,8 +97,7 @@ int EngineRuntime::RunHeadless(int frames) {
 void EngineRuntime::Shutdown() { PlayerPrefs::Close(); }
 
 std::string EngineRuntime::Summary(int frames, float gameSeconds) {
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(gameSeconds));
+    const std::string seconds = Core::FormatNumber(static_cast<double>(gameSeconds), "F1");
     return "brewdock: ran " + std::to_string(frames) + (frames == 1 ? " frame" : " frames") + " headless (" + seconds +
            " s game time)";
 }
