@@ -47,26 +47,46 @@ public:
     const Core::Type* ResourceType;
 };
 
-// A string field whose value is chosen from a list: given, or the string constants of a registered class.
+// A string field whose value is chosen from a list: given as texts or objects, or read from a class's public
+// constants or from a public static parameterless method of the class. A class source is read at construction and
+// again by each ListForEnum, so a drawer sees options that change at run time.
 class EnumAttribute : public PropertyAttribute {
 public:
     EnumAttribute() = default;
     explicit EnumAttribute(std::vector<std::string> list) : listForEnum(std::move(list)) {}
-    // The class's constants, read at once and again by each ListForEnum; a none class leaves the list unset.
+    // The objects' texts, as TextOf gives them; an absent object leaves its entry empty.
+    explicit EnumAttribute(const std::vector<Core::Object>& objects);
+    // The class's constants; a none class leaves the list unset.
     explicit EnumAttribute(const Core::Type* sourceClass) : listSourceClass(sourceClass) {
         if (listSourceClass) Refresh();
     }
+    // The texts of the array (or list) that the named method returns; an empty name means the class's constants.
+    // A name that finds no public static method without parameters, or a result that is not an array, leaves the
+    // list as it was. A none class leaves the list unset.
+    EnumAttribute(const Core::Type* sourceClass, std::string sourceMethod);
 
     const std::vector<std::string>& ListForEnum() {
         if (listSourceClass) Refresh();
         return listForEnum;
     }
+    const Core::Type* ListSourceClass() const noexcept { return listSourceClass; }
+    const std::string& ListSourceMethod() const noexcept { return listSourceMethod; }  // empty: none
+
+    // An object's display text, as the runtime's ToString gives it: "" for absent, strings as they are, numbers
+    // and booleans in the invariant form, an enum value by its member's name (its number when no member has it),
+    // a class through its registered public ToString() when it has one, otherwise the type's full name.
+    static std::string TextOf(const Core::Object& value);
 
 private:
     void Refresh();
+    void RefreshFromConstants();
+    // A result that is not an array or list, absent included, leaves the list as it was.
+    void RefreshFromMethod();
+    const Core::MethodInfo* FindSourceMethod() const;
 
     std::vector<std::string> listForEnum;
     const Core::Type* listSourceClass = nullptr;
+    std::string listSourceMethod;
 };
 
 }  // namespace Modules::General
