@@ -7,6 +7,7 @@
 #include "gameplay/CommonDistortionSettings.h"
 #include "gameplay/CupData.h"
 #include "gameplay/LiquidData.h"
+#include "gameplay/MaterialAsset.h"
 #include "gameplay/PictureData.h"
 #include "gameplay/PitchersData.h"
 #include "gameplay/SprinkleData.h"
@@ -15,6 +16,7 @@
 
 void RegisterGameplayDataAssets() {
     using Engine::Resources;
+    Resources::RegisterJsonAsset<Engine::Material>(&MaterialAsset::FromJson);
     Resources::RegisterJsonAsset<CommonDistortionSettings>(&CommonDistortionSettings::FromJson);
     Resources::RegisterJsonAsset<CoffeeSurfaceData>(&CoffeeSurfaceData::FromJson);
     Resources::RegisterJsonAsset<PictureData>(&PictureData::FromJson);

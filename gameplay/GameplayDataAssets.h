@@ -17,7 +17,7 @@
 //                      "defaultRecognitionScore", "fingerOffset", "pourHelp", "stickControl", "autoHelpSettings":
 //                      {"enabled", "area", "radius", "steps", "force"}}
 //   PictureData, LiquidData, ThemesData, CupData, SprinkleData, AutoPitcherData, CommonDistortionSettings and
-//   GesturePattern: see the FromJson of each type.
+//   GesturePattern: see the FromJson of each type; Material: see MaterialAsset.h.
 #pragma once
 
 // Registers every loader; called once by the start-up, before Data::Initialize.

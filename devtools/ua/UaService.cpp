@@ -63,3 +63,67 @@ bool UaService::TryGetChocolatePitcherType(PitcherType& type) const {
     type = customChocolatePitcherType;
     return type != PitcherType::None;
 }
+
+bool& UaService::SwitchOf(SurfaceParameter parameter) {
+    switch (parameter) {
+        case SurfaceParameter::DistortionOuter:
+            return isCustomDistortionOuterEnabled;
+        case SurfaceParameter::DistortionInner:
+            return isCustomDistortionInnerEnabled;
+        case SurfaceParameter::BrushScale:
+            return isCustomBrushScaleEnabled;
+        case SurfaceParameter::DistortionSpeed:
+            return isCustomDistortionSpeedEnabled;
+        case SurfaceParameter::DistortionRadius:
+            return isCustomDistortionRadiusEnabled;
+        case SurfaceParameter::DistortionTimeScale:
+            return isCustomDistortionTimeScaleEnabled;
+        case SurfaceParameter::LosePercent:
+            return isCustomLosePercentEnabled;
+        case SurfaceParameter::PixelTransp:
+            break;
+    }
+    return isCustomPixelTranspEnabled;
+}
+
+const char* UaService::KeyOf(SurfaceParameter parameter) {
+    switch (parameter) {
+        case SurfaceParameter::DistortionOuter:
+            return DistortionOuterKey;
+        case SurfaceParameter::DistortionInner:
+            return DistortionInnerKey;
+        case SurfaceParameter::BrushScale:
+            return BrushScaleKey;
+        case SurfaceParameter::DistortionSpeed:
+            return DistortionSpeedKey;
+        case SurfaceParameter::DistortionRadius:
+            return DistortionRadiusKey;
+        case SurfaceParameter::DistortionTimeScale:
+            return DistortionTimeScaleKey;
+        case SurfaceParameter::LosePercent:
+            return LosePercentKey;
+        case SurfaceParameter::PixelTransp:
+            break;
+    }
+    return PixelTranspKey;
+}
+
+void UaService::SetSurfaceParameterEnabled(SurfaceParameter parameter, bool enabled) {
+    SwitchOf(parameter) = enabled;
+    OnSettingsUpdated.Raise(*this);
+}
+
+void UaService::SetSurfaceParameter(SurfaceParameter parameter, float value) {
+    Engine::PlayerPrefs::SetFloat(KeyOf(parameter), value);
+    if (SwitchOf(parameter)) OnSettingsUpdated.Raise(*this);
+}
+
+void UaService::SetCustomMaskShowEnabled(bool enabled) {
+    isCustomMaskShowEnabled = enabled;
+    OnSettingsUpdated.Raise(*this);
+}
+
+void UaService::SetShouldShowMask(bool value) {
+    shouldShowMask = value;
+    OnSettingsUpdated.Raise(*this);
+}

@@ -1,5 +1,6 @@
 // The user-acquisition override service: answers, for each choice the game makes, whether a developer tool has
-// forced it and with what. Nothing in this game sets an override, so every query answers false with its default.
+// forced it and with what. Nothing in the shipped game sets an override, so every query answers false with its
+// default until a developer tool calls a setter.
 #pragma once
 
 #include <string>
@@ -45,7 +46,21 @@ public:
     bool TryGetPitcherType(PitcherType& type) const;
     bool TryGetChocolatePitcherType(PitcherType& type) const;
 
+    // The surface parameters' switches and values, as a developer menu binds them. A switch stores its flag and
+    // raises OnSettingsUpdated; a value is written to the store (saved with the next save) and raises only while
+    // its switch is on.
+    enum class SurfaceParameter { DistortionOuter, DistortionInner, BrushScale, DistortionSpeed, DistortionRadius,
+                                  DistortionTimeScale, LosePercent, PixelTransp };
+    void SetSurfaceParameterEnabled(SurfaceParameter parameter, bool enabled);
+    void SetSurfaceParameter(SurfaceParameter parameter, float value);
+    // The mask switch and the mask shown; each stores its flag and raises OnSettingsUpdated.
+    void SetCustomMaskShowEnabled(bool enabled);
+    void SetShouldShowMask(bool value);
+
 private:
+    bool& SwitchOf(SurfaceParameter parameter);
+    static const char* KeyOf(SurfaceParameter parameter);
+
     bool isCustomMaskShowEnabled = false;
     bool shouldShowMask = true;
     CupType customCupType = CupType::None;

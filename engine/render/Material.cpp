@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/errors/Exception.h"
+#include "engine/render/MeshUnlitKernel.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -21,6 +22,8 @@ int MainTexId() {
 }
 
 }  // namespace
+
+Material::Material() : Material(MeshUnlitKernel::SharedShader()) {}
 
 Material::Material(Ref<Shader> shader) : shaderRef(std::move(shader)) {
     Shader* live = shaderRef.Get();
@@ -63,6 +66,11 @@ void Material::SetTexture(int id, Ref<Texture> value) { bag.SetTexture(id, std::
 Ref<Texture> Material::mainTexture() const { return GetTexture(MainTexId()); }
 
 void Material::SetMainTexture(Ref<Texture> value) { SetTexture(MainTexId(), std::move(value)); }
+
+void Material::ResetPropertiesToShaderDefaults() {
+    Shader* live = shaderRef.Get();
+    bag = live ? live->defaults() : MaterialPropertyBag();
+}
 
 void Material::CopyPropertiesFromMaterial(const Material& source) {
     if (&source != this) bag = source.bag;

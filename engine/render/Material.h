@@ -17,6 +17,9 @@ class Texture;
 
 class Material : public Object {
 public:
+    // On the engine's plain mesh shader until SetShader; what a material asset starts from before its file names
+    // its shader.
+    Material();
     // Starts with the shader's declared values; none is ArgumentNullException("shader").
     explicit Material(Ref<Shader> shader);
     // The source's shader, name and values, in a bag of its own.
@@ -89,6 +92,8 @@ public:
     Ref<Texture> mainTexture() const;
     void SetMainTexture(Ref<Texture> value);
 
+    // Drops every value set; back to the shader's declared values.
+    void ResetPropertiesToShaderDefaults();
     // Replaces every value with a copy of source's (the shader stays).
     void CopyPropertiesFromMaterial(const Material& source);
     const MaterialPropertyBag& properties() const noexcept { return bag; }

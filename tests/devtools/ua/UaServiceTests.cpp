@@ -70,3 +70,38 @@ TEST_F(UaQueries, SettingsSubscribersHearTheServiceItself) {
 }
 
 }  // namespace
+
+TEST_F(UaQueries, ASurfaceParameterAppliesOnlyWhileItsSwitchIsOn) {
+    UaService service;
+    int raised = 0;
+    service.OnSettingsUpdated.Subscribe([&](UaService&) { ++raised; });
+
+    service.SetSurfaceParameter(UaService::SurfaceParameter::LosePercent, 0.0f);
+    float value = -1.0f;
+    EXPECT_FALSE(service.TryGetLosePercent(value));
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(raised, 0);  // a value behind a closed switch tells nobody
+
+    service.SetSurfaceParameterEnabled(UaService::SurfaceParameter::LosePercent, true);
+    EXPECT_TRUE(service.TryGetLosePercent(value));
+    EXPECT_EQ(raised, 1);
+    service.SetSurfaceParameter(UaService::SurfaceParameter::LosePercent, 0.25f);
+    EXPECT_TRUE(service.TryGetLosePercent(value));
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_EQ(raised, 2);
+    // The other parameters keep their own switches.
+    EXPECT_FALSE(service.TryGetPixelTransp(value));
+}
+
+TEST_F(UaQueries, TheMaskSwitchAndValueRaiseEachTime) {
+    UaService service;
+    int raised = 0;
+    service.OnSettingsUpdated.Subscribe([&](UaService&) { ++raised; });
+    service.SetShouldShowMask(false);
+    bool shown = true;
+    EXPECT_FALSE(service.TryGetMaskActivity(shown));
+    EXPECT_FALSE(shown);
+    service.SetCustomMaskShowEnabled(true);
+    EXPECT_TRUE(service.TryGetMaskActivity(shown));
+    EXPECT_EQ(raised, 2);
+}
