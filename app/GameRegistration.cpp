@@ -9,7 +9,9 @@
 #include "framework/scheduling/ThreadDispatcher.h"
 #include "framework/storage/GUIDMapper.h"
 #include "game/flow/ProjectLayers.h"
+#include "gameplay/CoffeeSurfaceTemplate.h"
 #include "gameplay/GameplayDataAssets.h"
+#include "gameplay/shaders/CoffeeShaders.h"
 #include "platform/bridge/XUTextureManager.h"
 
 void RegisterGame() {
@@ -17,7 +19,10 @@ void RegisterGame() {
     Android::Runtime::Install();
     RegisterProjectLayers();
     Engine::TweenManager::AttachToFrameLoop();
+    // Kernels before the loaders: material assets name their shader and fail without it.
+    RegisterCoffeeShaders();
     RegisterGameplayDataAssets();
+    CoffeeSurfaceTemplate::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();

@@ -15,6 +15,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderRegistry.h"
 #include "engine/render/Texture2D.h"
+#include "bench/MemcpyBaseline.h"
 
 namespace {
 
@@ -38,31 +39,10 @@ private:
     Engine::TextureSampler source;
 };
 
-// Seconds per memcpy of one 512 x 512 RGBA picture, measured once, before the first render benchmark runs.
-double MemcpySeconds() {
-    static const double seconds = [] {
-        std::vector<uint8_t> from(kBytes, 7);
-        std::vector<uint8_t> to(kBytes);
-        for (int i = 0; i < 20; ++i) std::memcpy(to.data(), from.data(), kBytes);
-        long long copies = 0;
-        const Clock::time_point start = Clock::now();
-        Clock::duration elapsed{};
-        do {
-            std::memcpy(to.data(), from.data(), kBytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-            ++copies;
-            elapsed = Clock::now() - start;
-        } while (elapsed < std::chrono::milliseconds(300));
-        return std::chrono::duration<double>(elapsed).count() / static_cast<double>(copies);
-    }();
-    return seconds;
-}
-
 class RenderFixture : public benchmark::Fixture {
 public:
     void SetUp(benchmark::State&) override {
-        MemcpySeconds();
+        BenchBaseline::MemcpySeconds();
         if (!Engine::ShaderRegistry::IsRegistered("Bench/Bilinear")) {
             Engine::ShaderRegistry::Register("Bench/Bilinear", [] { return std::make_unique<BilinearKernel>(); });
         }
@@ -91,7 +71,7 @@ public:
             benchmark::ClobberMemory();
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.counters["ratio_to_memcpy"] = seconds / static_cast<double>(state.iterations()) / MemcpySeconds();
+        state.counters["ratio_to_memcpy"] = seconds / static_cast<double>(state.iterations()) / BenchBaseline::MemcpySeconds();
         state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes));
     }
 

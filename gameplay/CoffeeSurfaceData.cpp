@@ -9,7 +9,9 @@
 #include "core/text/NumberFormat.h"
 #include "engine/resources/Resources.h"
 #include "game/flow/Paths.h"
+#include "game/flow/Services.h"
 #include "gameplay/AssetJson.h"
+#include "gameplay/CoffeeService.h"
 #include "gameplay/PictureData.h"
 #include "gameplay/RemoteValueLog.h"
 
@@ -66,6 +68,18 @@ const DistortionSettings& CoffeeSurfaceData::CurrentDistortionSettings() const {
 const CupDependentSurfaceSettings* CoffeeSurfaceData::GetCupDependentSettings(CupType type) const {
     auto found = cupDependentSettings.find(type);
     return found == cupDependentSettings.end() ? nullptr : &found->second;
+}
+
+void CoffeeSurfaceData::SetCupDependentParams(CoffeeSurfaceController& controller) const {
+    const CupDependentSurfaceSettings* custom = nullptr;
+    if (auto coffee = Services::Coffee()) {
+        if (Engine::Ref<Cup> cup = coffee->CurrentCup()) custom = GetCupDependentSettings(cup->GetCupType());
+    }
+    if (custom) {
+        custom->ApplyCustomSettings(controller);
+    } else {
+        CupDependentSurfaceSettings::ApplyDefaultSettings(controller);
+    }
 }
 
 void CoffeeSurfaceData::UpdateWashOutParameters(bool enabled, float speed) {

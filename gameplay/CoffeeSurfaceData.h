@@ -21,6 +21,7 @@
 #include "gameplay/LiquidType.h"
 #include "gameplay/SurfacePictureType.h"
 
+class CoffeeSurfaceController;
 class PictureData;
 
 class CoffeeSurfaceData : public Engine::ScriptableObject {
@@ -65,6 +66,8 @@ public:
     const DistortionSettings& CurrentDistortionSettings() const;
     // The per-cup settings of the cup type, none when it has none.
     const CupDependentSurfaceSettings* GetCupDependentSettings(CupType type) const;
+    // Applies the settings of the cup now on the tray when it has its own, else the defaults.
+    void SetCupDependentParams(CoffeeSurfaceController& controller) const;
 
     Engine::Ref<Engine::Texture2D> DefaultNormalMap() const { return defaultNormalMap; }
     float ProgressMultiplier() const { return progressMultiplier; }

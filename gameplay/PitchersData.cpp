@@ -7,6 +7,8 @@
 #include "core/errors/Exception.h"
 #include "core/text/NumberFormat.h"
 #include "framework/helpers/CustomDebug.h"
+#include "framework/helpers/PlatformTypes.h"
+#include "framework/helpers/Vaskel/JsonConvert.h"
 #include "gameplay/AssetJson.h"
 #include "gameplay/RemoteValueLog.h"
 #include "gameplay/ResourcePathText.h"
@@ -14,13 +16,6 @@
 namespace {
 
 constexpr std::string_view AssetName = "PitchersData";
-
-// The finger offset text {"x": .., "y": ..}, read as a 2-vector: a missing key leaves 0.
-Engine::Vector2 ParseOffset(std::string_view text) {
-    const auto document = nlohmann::json::parse(text);
-    if (!document.is_object()) throw Core::FormatException("The offset is not a JSON object.");
-    return AssetJson::Vector2Value(nlohmann::json{{"offset", document}}, "offset", Engine::Vector2::zero);
-}
 
 bool SwitchableMovement(PitcherMoveType type) {
     return type == PitcherMoveType::FingerMove || type == PitcherMoveType::TouchMove ||
@@ -82,7 +77,7 @@ void PitchersData::SetMovementParams(PitcherMoveType type, std::string_view offs
                                  Core::EnumName(defaultPitcherMovement));
     }
     try {
-        fingerOffset = ParseOffset(offset);
+        fingerOffset = Vaskel::JsonConvert::DeserializeObject<Engine::Vector2>(offset);
     } catch (...) {
         Modules::General::CustomDebug::LogErrorFormat("Failed to parse json:\n{0}\n{1}", offset,
                                                       Core::DescribeException(std::current_exception()));

@@ -5,6 +5,7 @@
 
 #include "engine/loop/Time.h"
 #include "engine/resources/Instantiate.h"
+#include "framework/helpers/Obsolete/ObjectPoolHelper.h"
 
 Engine::Ref<AudioSourceWrapper> SoundsManager::Play(const std::string& key) {
     return PlaySound(key, transform()->position());
@@ -63,8 +64,8 @@ void SoundsManager::Update() {
         for (auto& [key, players] : activeSoundsByKey) {
             players.erase(std::remove_if(players.begin(), players.end(), same), players.end());
         }
-        // No pool hands these out, so releasing one destroys it, which ends its sound.
-        if (player) Engine::Object::Destroy(player->gameObject());
+        // Back to its pool when it came from one; otherwise destroyed, which ends its sound.
+        if (player) Modules::General::Obsolete::ObjectPoolHelper::ReturnToPool(player->gameObject());
     }
     soundsToRemove.clear();
 }

@@ -4,4 +4,5 @@
 void CafeRoots::Initialize() {
     bumpSource = bumpSourceRoot;
     previewCup = previewCupRoot;
+    tray = trayRoot;
 }

@@ -1,16 +1,38 @@
 // Creating the game's services in their fixed order.
 #include "game/flow/Services.h"
 
+#include "engine/loop/Debug.h"
+#include "engine/resources/Resources.h"
+#include "game/flow/Paths.h"
+#include "gameplay/CoffeeService.h"
+
 void Services::Initialize() {
+    // The level service leaves the UA service's event when it goes, so it must go before that service does.
+    level.reset();
+    cafe = std::make_shared<CafeService>();
+    floatingMessage = std::make_shared<FloatingMessageService>();
     playerData = std::make_shared<PlayerDataService>();
     screen = std::make_shared<ScreenService>();
     ua = std::make_shared<UaService>();
     vfx = std::make_shared<VfxService>();
     vibration = std::make_shared<VibrationService>(*playerData);
     sound = std::make_shared<SoundService>(*playerData);
+    coffee = std::make_shared<CoffeeService>();
+
+    LevelsData::RegisterAsset();
+    auto levels = Engine::Resources::Load<LevelsData>(Paths::Data::LevelsDataPath);
+    if (levels) {
+        levels->FilterLevels();
+    } else {
+        Engine::Debug::LogError("[Services]: no level table at \"" + std::string(Paths::Data::LevelsDataPath) +
+                                "\"; no level can be chosen.");
+    }
+    level = std::make_shared<LevelService>(*playerData, *ua, levels);
+    coffee->PostInitialize(*level);
 }
 
 void Services::ResetForTests() {
+    level.reset();
     coffee.reset();
     sound.reset();
     vibration.reset();
@@ -18,4 +40,6 @@ void Services::ResetForTests() {
     ua.reset();
     screen.reset();
     playerData.reset();
+    floatingMessage.reset();
+    cafe.reset();
 }

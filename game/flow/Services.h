@@ -6,6 +6,9 @@
 #include "devtools/ua/UaService.h"
 #include "game/audio/SoundService.h"
 #include "game/audio/VibrationService.h"
+#include "game/cafe/CafeService.h"
+#include "game/levels/LevelService.h"
+#include "game/presentation/FloatingMessageService.h"
 #include "game/presentation/VfxService.h"
 #include "game/progress/PlayerDataService.h"
 #include "ui/screens/ScreenService.h"
@@ -16,10 +19,21 @@ class Services {
 public:
     Services() = delete;
 
-    // Creates the services in their order (player data, screens, UA, effects, vibration, sound); the café,
-    // camera, floating-message, character, coffee, level and rate-us services take their places in that order
-    // as they are built.
+    // Creates the services in their order: café, floating messages, player data, screens, UA, effects,
+    // vibration, sound, coffee, then the level service over the level table (Paths::Data::LevelsDataPath, split
+    // into regular and bonus levels), which the coffee service is then given. The camera and character services
+    // take their places in that order, and the rate-us service its place after the level service, as they are
+    // built.
     static void Initialize();
+
+    static std::shared_ptr<CafeService> Cafe() { return cafe; }
+    static void SetCafe(std::shared_ptr<CafeService> value) { cafe = std::move(value); }
+    static std::shared_ptr<FloatingMessageService> FloatingMessage() { return floatingMessage; }
+    static void SetFloatingMessage(std::shared_ptr<FloatingMessageService> value) {
+        floatingMessage = std::move(value);
+    }
+    static std::shared_ptr<LevelService> Level() { return level; }
+    static void SetLevel(std::shared_ptr<LevelService> value) { level = std::move(value); }
 
     static std::shared_ptr<PlayerDataService> PlayerData() { return playerData; }
     static void SetPlayerData(std::shared_ptr<PlayerDataService> value) { playerData = std::move(value); }
@@ -33,7 +47,7 @@ public:
     static void SetVibration(std::shared_ptr<VibrationService> value) { vibration = std::move(value); }
     static std::shared_ptr<SoundService> Sound() { return sound; }
     static void SetSound(std::shared_ptr<SoundService> value) { sound = std::move(value); }
-    // The coffee service of the drawing; set by the start-up once that service exists.
+    // The coffee service of the drawing.
     static std::shared_ptr<CoffeeService> Coffee() { return coffee; }
     static void SetCoffee(std::shared_ptr<CoffeeService> value) { coffee = std::move(value); }
 
@@ -41,6 +55,8 @@ public:
     static void ResetForTests();
 
 private:
+    static inline std::shared_ptr<CafeService> cafe;
+    static inline std::shared_ptr<FloatingMessageService> floatingMessage;
     static inline std::shared_ptr<PlayerDataService> playerData;
     static inline std::shared_ptr<ScreenService> screen;
     static inline std::shared_ptr<UaService> ua;
@@ -48,4 +64,5 @@ private:
     static inline std::shared_ptr<VibrationService> vibration;
     static inline std::shared_ptr<SoundService> sound;
     static inline std::shared_ptr<CoffeeService> coffee;
+    static inline std::shared_ptr<LevelService> level;
 };

@@ -1,5 +1,6 @@
 // Shared arrangement of the gameplay and game-flow tests: a clean engine, an empty game hub and a temporary
-// content root with the gameplay asset loaders registered, plus writers for fixture JSON and small textures.
+// content root with the coffee shaders and the gameplay asset loaders registered, plus writers for fixture JSON
+// and small textures.
 #pragma once
 
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #include "game/flow/Services.h"
 #include "gameplay/GameplayDataAssets.h"
 #include "gameplay/LayerManager.h"
+#include "gameplay/shaders/CoffeeShaders.h"
 
 namespace GameplayTests {
 
@@ -37,6 +39,7 @@ public:
         std::filesystem::create_directories(root);
         Clean();
         Engine::Resources::SetContentRoot(root.string());
+        RegisterCoffeeShaders();
         RegisterGameplayDataAssets();
     }
     ~ContentWorld() {

@@ -5,6 +5,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/objects/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "framework/helpers/Obsolete/ObjectPool.h"
+#include "framework/helpers/Obsolete/PoolableObjectInfo.h"
 #include "game/audio/SoundService.h"
 #include "game/flow/Paths.h"
 #include "game/progress/PlayerDataService.h"
@@ -175,3 +177,19 @@ TEST(SoundServiceWithoutTemplate, EverySoundIsSilentAndTheGapIsLogged) {
 }
 
 }  // namespace
+
+TEST_F(Sounds, AReleasedPlayerFromAPoolGoesBackToItInsteadOfBeingDestroyed) {
+    auto poolObject = Engine::GameObject::Create("Pool");
+    auto pool = poolObject->AddComponent<Modules::General::Obsolete::ObjectPool>();
+    auto pooled = Service().PlaySound("loop");
+    pooled->gameObject()->AddComponent<Modules::General::Obsolete::PoolableObjectInfo>()->poolReference = pool;
+    auto plain = Service().PlaySound("click");
+    Service().StopSound(pooled);
+    Service().StopSound(plain);
+    Frames(1);
+    ASSERT_TRUE(pooled);
+    EXPECT_FALSE(pooled->gameObject()->activeSelf());
+    EXPECT_EQ(pool->GetObjectsCount(), 1);
+    EXPECT_FALSE(plain);
+    EXPECT_TRUE(Service().Manager()->ActiveSounds().empty());
+}

@@ -50,7 +50,24 @@ TEST(ServicesHub, InitializeCreatesEveryServiceOnce) {
     EXPECT_TRUE(Services::Vibration()->Player());
     ASSERT_TRUE(Services::Sound());
     EXPECT_FALSE(Services::Sound()->Manager());  // no sounds manager template in this content
-    EXPECT_FALSE(Services::Coffee());
+    EXPECT_TRUE(Services::Coffee());
+    EXPECT_TRUE(Services::Cafe());
+    EXPECT_TRUE(Services::FloatingMessage());
+    ASSERT_TRUE(Services::Level());
+    EXPECT_FALSE(Services::Level()->Levels());  // no level table in this content
+}
+
+TEST(ServicesHub, TheLevelServiceGetsTheTableSplitIntoRegularAndBonusLevels) {
+    GameplayTests::ContentWorld content;
+    content.Write("Data/Levels/Data_Levels.json",
+                  R"({"levels": [{"surfacePictureType": "Heart", "tools": [{"toolType": "Liquid"}]},
+                                 {"surfacePictureType": "Bat", "isBonus": true},
+                                 {"surfacePictureType": "Tulip"}]})");
+    Services::Initialize();
+    ASSERT_TRUE(Services::Level() && Services::Level()->Levels());
+    EXPECT_EQ(Services::Level()->Levels()->Levels().size(), 2u);
+    EXPECT_EQ(Services::Level()->Levels()->BonusLevels().size(), 1u);
+    EXPECT_EQ(Services::Level()->CurrentLevelInfo()->surfacePictureType, SurfacePictureType::Heart);
 }
 
 TEST(Paths, EffectKindsHaveTheirTemplatesAndNoneHasNone) {

@@ -1,0 +1,25 @@
+// The café scene: sets up its anchors and the player's tray; the doors, the customer queue and the upgradable
+// furniture join its set-up with their components.
+#pragma once
+
+#include "engine/objects/Ref.h"
+#include "engine/objects/SceneComponent.h"
+#include "engine/objects/Transform.h"
+#include "game/cafe/Tray.h"
+
+class Cafe : public Engine::SceneComponent {
+public:
+    // Publishes the CafeRoots of the same object, then creates the tray under CafeRoots.TrayRoot. The café
+    // template must carry CafeRoots with a tray root (InvalidOperationException otherwise).
+    void Initialize();
+
+    // None before Initialize.
+    Engine::Ref<Tray> CurrentTray() const { return currentTray; }
+
+    // The tray template (Paths::Cafe::TrayPath) under the anchor at local position zero. A template that is
+    // missing or carries no Tray is InvalidOperationException.
+    Engine::Ref<Tray> CreateTray(const Engine::Ref<Engine::Transform>& root);
+
+private:
+    Engine::Ref<Tray> currentTray;
+};

@@ -1,0 +1,56 @@
+// The level service: knows which level is played now or comes next, and announces when the level's theme may
+// have changed. The level's road from menu to result joins it with the café, camera and customer services.
+#pragma once
+
+#include <memory>
+
+#include "core/events/Event.h"
+#include "engine/objects/Ref.h"
+#include "game/levels/LevelGroupHelper.h"
+#include "game/levels/LevelInfo.h"
+#include "game/levels/LevelsData.h"
+#include "gameplay/AutoPitcherData.h"
+
+class PlayerDataService;
+class UaService;
+
+class LevelService {
+public:
+    // levelsData is the level table (Data/Levels/Data_Levels); its regular and bonus lists must have been split
+    // (LevelsData.FilterLevels) before the first level is chosen. Subscribes to the UA service's settings.
+    LevelService(PlayerDataService& playerDataService, UaService& uaService, Engine::Ref<LevelsData> levelsData);
+    ~LevelService();
+    LevelService(const LevelService&) = delete;
+    LevelService& operator=(const LevelService&) = delete;
+
+    // Raised with the service when the level's theme may have changed (and on any UA settings change).
+    Core::Event<LevelService&> OnThemeChanged;
+
+    // The level to play now: the running level while one is played, else the bonus level due at the saved level
+    // counter, else the next regular level (LevelGroupHelper). Computed on every read; the choice's failure
+    // reaches the caller.
+    std::shared_ptr<LevelInfo> CurrentLevelInfo();
+    // The current level's theme; setting ignores the value and only raises OnThemeChanged.
+    ThemeType CurrentThemeType();
+    void SetCurrentThemeType(ThemeType ignored);
+
+    // The bonus level due at a level counter, or none: none without bonus levels, before the counter
+    // StartBonusAtLevel - 1, and within ShowBonusLevelEveryLevels counters after the last bonus level played;
+    // otherwise the bonus list's entry at BonusLevelIndex, cycling.
+    std::shared_ptr<LevelInfo> GetBonusLevel(int levelCounter) const;
+
+    // The scripted paths of the current level's picture (PitchersData.GetAutoPitcher, which fails for a picture
+    // without any); without a loaded pitchers asset it is InvalidOperationException.
+    Engine::Ref<AutoPitcherData> GetAutoPitcherForCurrentLevel();
+
+    LevelGroupHelper& GroupHelper() { return groupHelper; }
+    Engine::Ref<LevelsData> Levels() const { return levelsData; }
+
+private:
+    PlayerDataService& playerDataService;
+    UaService& uaService;
+    Engine::Ref<LevelsData> levelsData;
+    LevelGroupHelper groupHelper;
+    std::shared_ptr<LevelInfo> activeSessionLevelInfo;  // set while a level is played
+    Core::SubscriptionToken uaSettingsToken;
+};

@@ -1,0 +1,19 @@
+// The names of the painting kernels (pour and stick) and their one registration call, made by the start-up.
+#pragma once
+
+namespace PaintShaders {
+
+// Milk that spreads freely over the picture's edge.
+inline constexpr const char* MilkUnhinderedSpread = "Coffee/PaintMilkUnhinderedSpread";
+// Milk whose spread outside the full mask is scaled by "_DistortionOuter".
+inline constexpr const char* MilkClampedSpread = "Coffee/PaintMilkClampedSpread";
+// Coffee: thinner, less spread.
+inline constexpr const char* Coffee = "Coffee/PaintCoffee";
+// The stick: swirls and drags, adds nothing.
+inline constexpr const char* Twist = "Coffee/Twist";
+
+}  // namespace PaintShaders
+
+// Registers the four kernels with Engine::ShaderRegistry; names already registered are left as they are, so a
+// second call changes nothing.
+void RegisterPaintShaders();

@@ -1,0 +1,78 @@
+// Creating the café: its template under the game root, its anchors published and the player's tray built on
+// the tray root, whose cup spawn root is where the cup stands.
+#include <gtest/gtest.h>
+
+#include "engine/objects/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "game/cafe/CafeRoots.h"
+#include "game/cafe/CafeService.h"
+#include "game/flow/GameRoots.h"
+#include "game/flow/Paths.h"
+#include "tests/gameplay/GameplayTestSupport.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Ref;
+
+class CafeSpace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameRoots::SetGameRoot(GameObject::Create("GameRoot")->transform());
+        Engine::Resources::RegisterTemplate(std::string(Paths::Cafe::TrayPath), [] {
+            auto tray = GameObject::Create("Tray");
+            auto component = tray->AddComponent<Tray>();
+            auto spawn = GameObject::Create("Cup spawn root");
+            spawn->transform()->SetParent(tray->transform());
+            spawn->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
+            component->cupSpawnRoot = spawn->transform();
+            tray->transform()->SetLocalPosition({3.0f, 3.0f, 3.0f});  // the café places it at its anchor
+            return tray;
+        });
+    }
+    void RegisterCafe(bool withRoots, bool withTrayRoot) {
+        Engine::Resources::RegisterTemplate(std::string(Paths::Cafe::CafeSpacePath), [=] {
+            auto cafe = GameObject::Create("Cafe_space");
+            cafe->AddComponent<Cafe>();
+            if (withRoots) {
+                auto roots = cafe->AddComponent<CafeRoots>();
+                if (withTrayRoot) {
+                    auto trayRoot = GameObject::Create("Tray root");
+                    trayRoot->transform()->SetParent(cafe->transform());
+                    trayRoot->transform()->SetLocalPosition({1.0f, 0.0f, 2.0f});
+                    roots->trayRoot = trayRoot->transform();
+                }
+            }
+            return cafe;
+        });
+    }
+
+    GameplayTests::ContentWorld content;
+    CafeService service;
+};
+
+TEST_F(CafeSpace, TheCafeStandsUnderTheGameRootWithTheTrayOnItsRoot) {
+    RegisterCafe(true, true);
+    EXPECT_FALSE(service.ActiveCafe());
+    service.CreateCafeSpace();
+    auto cafe = service.ActiveCafe();
+    ASSERT_TRUE(cafe);
+    EXPECT_EQ(cafe->transform()->parent(), GameRoots::GameRoot());
+    auto tray = cafe->CurrentTray();
+    ASSERT_TRUE(tray);
+    EXPECT_EQ(tray->transform()->parent(), CafeRoots::TrayRoot());
+    EXPECT_EQ(tray->transform()->localPosition(), Engine::Vector3::zero);
+    ASSERT_TRUE(tray->CupSpawnRoot());
+    EXPECT_EQ(tray->CupSpawnRoot()->parent(), tray->transform());
+    EXPECT_EQ(tray->CupSpawnRoot()->localPosition(), Engine::Vector3(0.0f, 0.5f, 0.0f));
+}
+
+TEST_F(CafeSpace, ACafeWithoutItsPartsOrTemplatesCannotBeSetUp) {
+    EXPECT_THROW(service.CreateCafeSpace(), Core::InvalidOperationException);  // no café template
+    RegisterCafe(false, false);
+    EXPECT_THROW(service.CreateCafeSpace(), Core::InvalidOperationException);
+    RegisterCafe(true, false);
+    EXPECT_THROW(service.CreateCafeSpace(), Core::InvalidOperationException);
+}
+
+}  // namespace
