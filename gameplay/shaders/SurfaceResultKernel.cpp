@@ -21,7 +21,7 @@ constexpr float kMaskTint = 0.7f;
 // Bump slopes: a grey normal map's height difference across two texels, a wave's ring per unit of power, and
 // the rim per unit of "_PerimeterCoeff" (capped so a tall rim stays a rim, not a wall).
 constexpr float kHeightSlope = 3.0f;
-constexpr float kWaveSlope = 0.035f;
+constexpr float kWaveSlope = 0.008f;
 constexpr float kRimSlope = 0.35f;
 constexpr float kRimMaxSlope = 0.9f;
 constexpr float kRimWidth = 0.12f;  // of the disc's radius

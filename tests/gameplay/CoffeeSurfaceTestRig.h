@@ -60,7 +60,9 @@ inline void Paint(Engine::RenderTexture& target, int channel, const std::functio
 
 class SurfaceRig {
 public:
-    SurfaceRig() {
+    // With remoteDefaults the game manager first pushes its remote-configuration record (holding the defaults the
+    // server would send) into the data assets, as the start-up does.
+    explicit SurfaceRig(bool remoteDefaults = false) {
         Engine::Resources::SetContentRoot(std::string(BREWDOCK_ASSETS_DIR) + "/Resources");
         // Playing, so the surface's collider takes its mesh and tweens run with the frames.
         Engine::FrameLoop::Start();
@@ -72,6 +74,7 @@ public:
         Services::Initialize();
         coffee = Services::Coffee();
         manager = GameManager::Instance();
+        if (remoteDefaults) manager->SetData(&manager->AdvertisingAbTestRecord());
         root = Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>(Paths::Coffee::CoffeeSurface));
         controller = root->GetComponent<CoffeeSurfaceController>();
         coffee->SetCurrentCup({}, controller);
