@@ -2,6 +2,7 @@
 // perfect fill.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/math/Vector4.h"
 #include "gameplay/CoffeeSurfaceFillMaskHandler.h"
 #include "gameplay/CoffeeSurfaceMesh.h"
@@ -211,6 +212,26 @@ TEST(CoffeeSurfacePainting, StartingALevelSelectsItsFirstLiquidOnlyWhenNoneIsSel
     rig.coffee->SetCurrentLiquidType(LiquidType::Honey);
     rig.controller->OnStartLevel();
     EXPECT_EQ(rig.coffee->CurrentLiquidType(), LiquidType::Honey);
+}
+
+TEST(CoffeeSurfacePainting, DeveloperKeysSetTheLevelOnRelease) {
+    DrawingRig rig;
+    auto& c = *rig.controller;
+    // The engine runtime closes each input frame; this rig runs frames without it.
+    auto release = [&](Engine::KeyCode key) {
+        Engine::Input::InjectKey(key, true);
+        rig.Frame();
+        Engine::Input::EndFrame();
+        Engine::Input::InjectKey(key, false);
+        rig.Frame();
+        Engine::Input::EndFrame();
+    };
+    release(Engine::KeyCode::O);
+    EXPECT_FLOAT_EQ(c.CurrentHeight(), c.MaxHeight());
+    release(Engine::KeyCode::I);
+    EXPECT_FLOAT_EQ(c.CurrentHeight(), c.MinHeight() + (c.MaxHeight() - c.MinHeight()) * 0.5f);
+    release(Engine::KeyCode::L);
+    EXPECT_FLOAT_EQ(c.CurrentHeight(), c.MinHeight());
 }
 
 TEST(CoffeeSurfacePainting, AnAlmostEqualProgressRaisesNoEvent) {
