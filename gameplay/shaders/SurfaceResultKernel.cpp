@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/render/MaterialPropertyBag.h"
@@ -116,6 +117,15 @@ float GreyBilinear(const Engine::TextureSampler& texture, float u, float v) {
     return bottom + (top - bottom) * ty;
 }
 
+// GreyBilinear's value from precomputed taps: the same texels, weights and order of operations.
+inline __attribute__((always_inline)) float GreyFromTaps(const uint8_t* rowA, const uint8_t* rowB, int x0, int x1,
+                                                         float tx, float ty) {
+    using Engine::PixelMath::kByteToUnit;
+    const float bottom = kByteToUnit[rowA[x0]] + (kByteToUnit[rowA[x1]] - kByteToUnit[rowA[x0]]) * tx;
+    const float top = kByteToUnit[rowB[x0]] + (kByteToUnit[rowB[x1]] - kByteToUnit[rowB[x0]]) * tx;
+    return bottom + (top - bottom) * ty;
+}
+
 }  // namespace
 
 SurfaceResultKernel::SurfaceResultKernel() {
@@ -212,6 +222,72 @@ void SurfaceResultKernel::ReadProperties(const Engine::KernelContext& context) {
     edgeSoftness = 0.5f * static_cast<float>(context.width());
     targetWidth = context.width();
     targetHeight = context.height();
+
+    BuildShineTable();
+    auto isTargetSized = [&](const Engine::TextureSampler& texture) {
+        return texture.width() == targetWidth && texture.height() == targetHeight;
+    };
+    auto repeats = [](const Engine::TextureSampler& texture) {
+        return texture.wrapMode() == Engine::TextureWrapMode::Repeat;
+    };
+    coffeeTaps = {};
+    if (coffee && coffeeIsDetail && coffee.filterMode() != Engine::FilterMode::Point) {
+        BuildTaps(coffeeTaps, coffee.width(), coffee.height(), repeats(coffee));
+    }
+    normalTaps = {};
+    if (normalIsHeight) BuildTaps(normalTaps, normalMap.width(), normalMap.height(), repeats(normalMap));
+    for (int m = 0; m < maskCount; ++m) {
+        maskTaps[m] = {};
+        if (!IsGrey(masks[m].format())) {
+            maskReads[m] = MaskRead::General;
+        } else if (isTargetSized(masks[m])) {
+            maskReads[m] = MaskRead::Texel;
+        } else {
+            maskReads[m] = MaskRead::Taps;
+            BuildTaps(maskTaps[m], masks[m].width(), masks[m].height(), repeats(masks[m]));
+        }
+    }
+    const Engine::TextureFormat paintFormat = paint.format();
+    paintIsTexel = paint && paint.filterMode() != Engine::FilterMode::Point && isTargetSized(paint) &&
+                   (paintFormat == Engine::TextureFormat::RGBA32 || paintFormat == Engine::TextureFormat::ARGB32);
+}
+
+void SurfaceResultKernel::BuildTaps(GreyTaps& taps, int w, int h, bool repeat) const {
+    // The pixel centres exactly as PixelBand::U and V give them, so the taps match a per-pixel TexelPair.
+    taps.columns.resize(static_cast<size_t>(std::max(targetWidth, 0)));
+    for (int x = 0; x < targetWidth; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(targetWidth);
+        Tap& tap = taps.columns[x];
+        TexelPair(u * static_cast<float>(w) - 0.5f, w, repeat, tap.first, tap.second, tap.weight);
+    }
+    taps.rows.resize(static_cast<size_t>(std::max(targetHeight, 0)));
+    for (int y = 0; y < targetHeight; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(targetHeight);
+        Tap& tap = taps.rows[y];
+        TexelPair(v * static_cast<float>(h) - 0.5f, h, repeat, tap.first, tap.second, tap.weight);
+    }
+}
+
+void SurfaceResultKernel::BuildShineTable() {
+    // Shine is smooth above the cutoff (the cutoff lies above the border's kink), so a linear table of 1024
+    // steps stays far inside a byte even at the sharpest exponent.
+    if (!specular || specCutoff >= 1.0f) return;
+    shineScale = static_cast<float>(kShineSteps) / (1.0f - specCutoff);
+    for (int i = 0; i <= kShineSteps; ++i) {
+        const float cosine = i == kShineSteps ? 1.0f : specCutoff + static_cast<float>(i) / shineScale;
+        shineTable[i] = Shine(cosine);
+    }
+    shineTable[kShineSteps + 1] = shineTable[kShineSteps];
+}
+
+float SurfaceResultKernel::ShineFast(float cosine) const {
+    if (!(cosine > specCutoff)) return 0.0f;
+    if (specCutoff >= 1.0f) return Shine(cosine);
+    const float f = (cosine - specCutoff) * shineScale;
+    if (!(f < static_cast<float>(kShineSteps))) return shineTable[kShineSteps];
+    const int i = static_cast<int>(f);
+    const float t = f - static_cast<float>(i);
+    return shineTable[i] + (shineTable[i + 1] - shineTable[i]) * t;
 }
 
 float SurfaceResultKernel::Shine(float cosine) const {
@@ -254,6 +330,11 @@ void SurfaceResultKernel::Begin(const Engine::KernelContext& context) { ReadProp
 void SurfaceResultKernel::BeginDraw(const Engine::KernelContext& context) { ReadProperties(context); }
 
 void SurfaceResultKernel::Run(const Engine::KernelContext& /*context*/, const Engine::PixelBand& band) const {
+    if (band.targetWidth == targetWidth && band.targetHeight == targetHeight) {
+        RunRows(band);
+        return;
+    }
+    // A band of another target than Begin saw: the lookups do not apply.
     const Vector3 up(0.0f, 0.0f, 1.0f);
     band.ForEachPixel([&](int x, int y, float u, float v) {
         const float du = u - 0.5f;
@@ -395,8 +476,376 @@ Engine::Color SurfaceResultKernel::ShadeAt(float u, float v, Vector3 normal, int
         colour = Lerp(colour, Color(shadowColor.r, shadowColor.g, shadowColor.b, 1.0f), dark * 0.6f);
     }
     if (specular) {
-        const float shine = Shine(Vector3::Dot(n, halfway));
+        const float shine = ShineFast(Vector3::Dot(n, halfway));
         colour = Color(colour.r + shine, colour.g + shine, colour.b + shine, 1.0f);
     }
     return Vignetted(colour, r);
+}
+
+namespace {
+
+// Four pixels of a row at once; GCC/Clang vector types, so the same code builds for any target.
+using F4 = float __attribute__((vector_size(16)));
+using I4 = int __attribute__((vector_size(16)));
+
+inline __attribute__((always_inline)) F4 Splat(float a) { return F4{a, a, a, a}; }
+F4 Select(I4 mask, F4 a, F4 b) { return mask ? a : b; }
+// std::min / std::max with their argument order, so NaN and ties go the same way as the single-pixel code.
+F4 Min(F4 a, F4 b) { return b < a ? b : a; }
+F4 Max(F4 a, F4 b) { return a < b ? b : a; }
+F4 Saturate4(F4 x) { return x > Splat(0.0f) ? (x < Splat(1.0f) ? x : Splat(1.0f)) : Splat(0.0f); }
+F4 Sqrt4(F4 x) {
+#if defined(__SSE__)
+    return __builtin_ia32_sqrtps(x);
+#else
+    return F4{std::sqrt(x[0]), std::sqrt(x[1]), std::sqrt(x[2]), std::sqrt(x[3])};
+#endif
+}
+
+F4 RippleCos4(F4 x) {
+    constexpr float kInverseTwoPi = 0.159154943f;
+    F4 t = x * Splat(kInverseTwoPi) + Splat(0.25f);
+    const F4 shifted = t + Splat(0.5f);
+    I4 turns = __builtin_convertvector(shifted, I4);
+    turns += shifted < __builtin_convertvector(turns, F4);  // true lanes are -1: floor
+    t -= __builtin_convertvector(turns, F4);
+    const F4 absT = Select(t < Splat(0.0f), -t, t);
+    const F4 y = Splat(8.0f) * t - Splat(16.0f) * t * absT;
+    const F4 absY = Select(y < Splat(0.0f), -y, y);
+    return Splat(0.225f) * (y * absY - y) + y;
+}
+
+// Four scalar reads gathered into a vector from registers: writing single lanes of a vector in memory and
+// reading it back whole stalls on store forwarding.
+template <class Read>
+inline __attribute__((always_inline)) F4 Lanes(Read&& read) {
+    return F4{read(0), read(1), read(2), read(3)};
+}
+
+F4 Lerp4(F4 a, F4 b, F4 t) { return a + (b - a) * t; }
+
+// UnitToByte per lane.
+I4 ToBytes(F4 value) {
+    F4 shifted = Saturate4(value) * Splat(255.0f) + Splat(12582912.0f);
+    I4 bits;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    return bits & 0xFF;
+}
+
+}  // namespace
+
+void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
+    using Engine::PixelMath::kByteToUnit;
+    constexpr float kReach2 = kWaveReach * kWaveReach;
+    constexpr float kRimStart = 1.0f - kRimWidth;
+    const float width = static_cast<float>(targetWidth);
+    // Half the disc's width in uv where coverage can still be above zero, with its soft edge.
+    const float coverHalf = 0.5f * (1.0f + 0.5f / edgeSoftness);
+    const bool paintIsPoint = paint && paint.filterMode() == Engine::FilterMode::Point;
+    const bool paintIsTargetSized = paint.width() == targetWidth && paint.height() == targetHeight;
+    const bool coffeeIsPoint = coffee && coffee.filterMode() == Engine::FilterMode::Point;
+    const int slopeStride = normalMap.width() * 2;
+    std::array<float, 3> liquidWeights{};
+    for (int c = 0; c < 3; ++c) liquidWeights[c] = Saturate(liquidColors[c + 1].a);
+    const float maskAlpha = Saturate(maskColor.a);
+    const float shadowAlpha = Saturate(shadowColor.a);
+    const bool shineFromTable = specular && specCutoff < 1.0f;
+    // The material's values as four-lane constants, taken once: the pixel stores may alias any member, so
+    // reading members in the loop would reload and broadcast them for every four pixels.
+    const F4 width4 = Splat(width);
+    const F4 edgeSoftness4 = Splat(edgeSoftness);
+    const F4 bareR4 = Splat(liquidColors[0].r), bareG4 = Splat(liquidColors[0].g), bareB4 = Splat(liquidColors[0].b);
+    const F4 pixelMultiplier4 = Splat(pixelMultiplier);
+    std::array<F4, 3> liquidR4, liquidG4, liquidB4, liquidWeight4, effect4;
+    for (int c = 0; c < 3; ++c) {
+        liquidR4[c] = Splat(liquidColors[c + 1].r);
+        liquidG4[c] = Splat(liquidColors[c + 1].g);
+        liquidB4[c] = Splat(liquidColors[c + 1].b);
+        liquidWeight4[c] = Splat(liquidWeights[c]);
+        effect4[c] = Splat(normalEffect[c]);
+    }
+    const F4 maskIntensity4 = Splat(maskIntensity), maskAlpha4 = Splat(maskAlpha);
+    const F4 maskR4 = Splat(maskColor.r), maskG4 = Splat(maskColor.g), maskB4 = Splat(maskColor.b);
+    const F4 toLightX4 = Splat(toLight.x), toLightY4 = Splat(toLight.y), toLightZ4 = Splat(toLight.z);
+    const F4 inverseFlat4 = Splat(inverseFlat), shadowAlpha4 = Splat(shadowAlpha);
+    const F4 shadowR4 = Splat(shadowColor.r), shadowG4 = Splat(shadowColor.g), shadowB4 = Splat(shadowColor.b);
+    const F4 halfwayX4 = Splat(halfway.x), halfwayY4 = Splat(halfway.y), halfwayZ4 = Splat(halfway.z);
+    const F4 specCutoff4 = Splat(specCutoff), shineScale4 = Splat(shineScale), flatShine4 = Splat(flatShine);
+    const F4 rimSlope4 = Splat(rimSlope);
+    // The columns [first, last) that may hold pixels within a uv distance of centre, with a pixel to spare.
+    // Bounded before the conversion so a far-off (or NaN) wave centre cannot overflow it.
+    auto column = [&](float texel) { return static_cast<int>(texel > -1e6f ? (texel < 1e6f ? texel : 1e6f) : -1e6f); };
+    auto columns = [&](float centre, float half, int lo, int hi, int& first, int& last) {
+        first = std::max(lo, column(std::floor((centre - half) * width - 0.5f)) - 1);
+        last = std::min(hi, column(std::ceil((centre + half) * width - 0.5f)) + 2);
+        if (last < first) last = first;
+    };
+    struct RowWave {
+        int first, last;
+        float u, wy, wy2, power, life, phase;
+    };
+
+    for (int y = band.yBegin; y < band.yEnd; ++y) {
+        const float v = band.V(y);
+        const float dv = v - 0.5f;
+        uint8_t* row = band.Row(y);
+        int spanBegin = band.xBegin;
+        int spanEnd = band.xBegin;
+        const float coverHalf2 = coverHalf * coverHalf - dv * dv;
+        if (coverHalf2 > 0.0f) columns(0.5f, std::sqrt(coverHalf2), band.xBegin, band.xEnd, spanBegin, spanEnd);
+        std::memset(row + static_cast<size_t>(band.xBegin) * 4, 0, static_cast<size_t>(spanBegin - band.xBegin) * 4);
+        std::memset(row + static_cast<size_t>(spanEnd) * 4, 0, static_cast<size_t>(band.xEnd - spanEnd) * 4);
+        if (spanBegin == spanEnd) continue;
+
+        // Waves whose reach meets this row, each with the columns it can touch.
+        std::array<RowWave, kWaveCount> rowWaves;
+        int rowWaveCount = 0;
+        for (int w = 0; w < waveCount; ++w) {
+            const Wave& wave = waves[w];
+            const float wy = v - wave.v;
+            const float wy2 = wy * wy;
+            if (wy2 >= kReach2) continue;
+            RowWave& rw = rowWaves[rowWaveCount];
+            columns(wave.u, std::sqrt(kReach2 - wy2), spanBegin, spanEnd, rw.first, rw.last);
+            if (rw.first == rw.last) continue;
+            rw.u = wave.u;
+            rw.wy = wy;
+            rw.wy2 = wy2;
+            rw.power = kWaveSlope * wave.power;
+            rw.life = Saturate(wave.life);
+            rw.phase = kWavePhasePerSecond * wave.life;
+            ++rowWaveCount;
+        }
+        const Tap* coffeeRow = coffeeTaps.rows.empty() ? nullptr : &coffeeTaps.rows[y];
+        const Tap* normalRow = normalTaps.rows.empty() ? nullptr : &normalTaps.rows[y];
+        const uint8_t* paintRow = paintIsTexel ? paint.Row(y) : nullptr;
+        const uint8_t* coffeeA = coffeeRow ? coffee.Row(coffeeRow->first) : nullptr;
+        const uint8_t* coffeeB = coffeeRow ? coffee.Row(coffeeRow->second) : nullptr;
+        const float* slopesA =
+            normalRow ? heightSlopes.data() + static_cast<size_t>(normalRow->first) * slopeStride : nullptr;
+        const float* slopesB =
+            normalRow ? heightSlopes.data() + static_cast<size_t>(normalRow->second) * slopeStride : nullptr;
+        const F4 dv4 = Splat(dv);
+
+        for (int x = spanBegin; x < spanEnd; x += 4) {
+            const int lanes = std::min(4, spanEnd - x);
+            // Reads of the lanes past the span's end repeat its last pixel; they are never stored.
+            std::array<int, 4> xs;
+            for (int i = 0; i < 4; ++i) xs[i] = i < lanes ? x + i : spanEnd - 1;
+            const I4 xv{xs[0], xs[1], xs[2], xs[3]};
+            // PixelBand::U, four at once.
+            const F4 u = (__builtin_convertvector(xv, F4) + Splat(0.5f)) / width4;
+            const F4 du = u - Splat(0.5f);
+            const F4 centre = Sqrt4(du * du + dv4 * dv4);
+            const F4 coverage = Saturate4((Splat(1.0f) - Splat(2.0f) * centre) * edgeSoftness4 + Splat(0.5f));
+            const I4 inside = coverage > Splat(0.0f);
+            if (!(inside[0] | inside[1] | inside[2] | inside[3])) {
+                std::memset(row + static_cast<size_t>(x) * 4, 0, static_cast<size_t>(lanes) * 4);
+                continue;
+            }
+            const F4 r = Min(Splat(2.0f) * centre, Splat(1.0f));
+
+            F4 cr = Splat(kCoffeeR), cg = Splat(kCoffeeG), cb = Splat(kCoffeeB);
+            if (coffee) {
+                if (coffeeIsDetail) {
+                    const F4 grey =
+                        coffeeIsPoint ? Lanes([&](int i) { return coffee.SamplePoint(u[i], v).r; }) : Lanes([&](int i) {
+                            const Tap& tx = coffeeTaps.columns[xs[i]];
+                            return GreyFromTaps(coffeeA, coffeeB, tx.first, tx.second, tx.weight, coffeeRow->weight);
+                        });
+                    const F4 detail = Splat(0.75f) + Splat(0.5f) * grey;
+                    cr = Splat(kCoffeeR) * detail;
+                    cg = Splat(kCoffeeG) * detail;
+                    cb = Splat(kCoffeeB) * detail;
+                } else {
+                    std::array<Color, 4> samples;
+                    for (int i = 0; i < 4; ++i) samples[i] = coffee.Sample(u[i], v);
+                    cr = Lanes([&](int i) { return samples[i].r; });
+                    cg = Lanes([&](int i) { return samples[i].g; });
+                    cb = Lanes([&](int i) { return samples[i].b; });
+                }
+            }
+            cr *= bareR4;
+            cg *= bareG4;
+            cb *= bareB4;
+
+            std::array<F4, 3> amount{};
+            if (paint) {
+                if (paintRow) {
+                    for (int c = 0; c < 3; ++c) {
+                        amount[c] = Lanes([&](int i) { return kByteToUnit[paintRow[xs[i] * 4 + c]]; });
+                    }
+                } else {
+                    std::array<Color, 4> p;
+                    for (int i = 0; i < 4; ++i) {
+                        if (paintIsPoint) {
+                            p[i] = paint.SamplePoint(u[i], v);
+                        } else {
+                            p[i] = paintIsTargetSized ? paint.Load(xs[i], y) : paint.SampleBilinear(u[i], v);
+                        }
+                    }
+                    amount[0] = Lanes([&](int i) { return p[i].r; });
+                    amount[1] = Lanes([&](int i) { return p[i].g; });
+                    amount[2] = Lanes([&](int i) { return p[i].b; });
+                }
+                for (int c = 0; c < 3; ++c) {
+                    amount[c] = Saturate4(amount[c] * pixelMultiplier4);
+                    // A zero weight leaves the colour exactly as it was, as skipping it would.
+                    const F4 weight = amount[c] * liquidWeight4[c];
+                    cr = Lerp4(cr, liquidR4[c], weight);
+                    cg = Lerp4(cg, liquidG4[c], weight);
+                    cb = Lerp4(cb, liquidB4[c], weight);
+                }
+            }
+
+            if (maskCount > 0) {
+                F4 shown = Splat(0.0f);
+                for (int m = 0; m < maskCount; ++m) {
+                    const Engine::TextureSampler& mask = masks[m];
+                    F4 value;
+                    if (maskReads[m] == MaskRead::Texel) {
+                        const uint8_t* texels = mask.Row(y);
+                        value = Lanes([&](int i) { return kByteToUnit[texels[xs[i]]]; });
+                    } else if (maskReads[m] == MaskRead::Taps) {
+                        const Tap& ty = maskTaps[m].rows[y];
+                        const uint8_t* rowA = mask.Row(ty.first);
+                        const uint8_t* rowB = mask.Row(ty.second);
+                        value = Lanes([&](int i) {
+                            const Tap& tx = maskTaps[m].columns[xs[i]];
+                            return GreyFromTaps(rowA, rowB, tx.first, tx.second, tx.weight, ty.weight);
+                        });
+                    } else {
+                        const bool texel = mask.width() == targetWidth && mask.height() == targetHeight;
+                        value = Lanes(
+                            [&](int i) { return (texel ? mask.Load(xs[i], y) : mask.SampleBilinear(u[i], v)).r; });
+                    }
+                    const F4 missing = maskChannels[m] > 0 ? Splat(1.0f) - amount[maskChannels[m] - 1] : Splat(1.0f);
+                    shown = Max(shown, value * missing);
+                }
+                const F4 tint = Saturate4(shown * maskIntensity4) * maskAlpha4 * Splat(kMaskTint);
+                cr = Lerp4(cr, maskR4, tint);
+                cg = Lerp4(cg, maskG4, tint);
+                cb = Lerp4(cb, maskB4, tint);
+            }
+
+            F4 sx = Splat(0.0f);
+            F4 sy = Splat(0.0f);
+            if (normalMap) {
+                const F4 strength = amount[0] * effect4[0] + amount[1] * effect4[1] + amount[2] * effect4[2];
+                const I4 bumped = strength != Splat(0.0f);
+                if (bumped[0] | bumped[1] | bumped[2] | bumped[3]) {
+                    std::array<float, 4> hxs, hys;
+                    for (int i = 0; i < 4; ++i) {
+                        if (normalIsHeight) {
+                            const Tap& tx = normalTaps.columns[xs[i]];
+                            const float* rowA = slopesA;
+                            const float* rowB = slopesB;
+                            const float ty = normalRow->weight;
+                            const int a = tx.first * 2;
+                            const int b = tx.second * 2;
+                            const float bottomX = rowA[a] + (rowA[b] - rowA[a]) * tx.weight;
+                            const float topX = rowB[a] + (rowB[b] - rowB[a]) * tx.weight;
+                            const float bottomY = rowA[a + 1] + (rowA[b + 1] - rowA[a + 1]) * tx.weight;
+                            const float topY = rowB[a + 1] + (rowB[b + 1] - rowB[a + 1]) * tx.weight;
+                            hxs[i] = (bottomX + (topX - bottomX) * ty) * kHeightSlope;
+                            hys[i] = (bottomY + (topY - bottomY) * ty) * kHeightSlope;
+                        } else {
+                            const Color n = normalMap.Sample(u[i], v);
+                            const float nz = std::max(0.1f, n.b * 2.0f - 1.0f);
+                            hxs[i] = -((n.r * 2.0f - 1.0f) / nz);
+                            hys[i] = -((n.g * 2.0f - 1.0f) / nz);
+                        }
+                    }
+                    const F4 hx = Lanes([&](int i) { return hxs[i]; });
+                    const F4 hy = Lanes([&](int i) { return hys[i]; });
+                    sx = Select(bumped, sx + hx * strength, sx);
+                    sy = Select(bumped, sy + hy * strength, sy);
+                }
+            }
+            for (int w = 0; w < rowWaveCount; ++w) {
+                const RowWave& wave = rowWaves[w];
+                if (x + 4 <= wave.first || x >= wave.last) continue;
+                const F4 wx = u - Splat(wave.u);
+                const F4 d2 = wx * wx + Splat(wave.wy2);
+                const I4 near = (d2 < Splat(kReach2)) & (d2 >= Splat(1e-10f));
+                if (!(near[0] | near[1] | near[2] | near[3])) continue;
+                const F4 inverseD = Splat(1.0f) / Sqrt4(Select(near, d2, Splat(1.0f)));
+                const F4 d = d2 * inverseD;
+                const F4 fade = Splat(1.0f) - d * Splat(1.0f / kWaveReach);
+                const F4 envelope = fade * fade * Splat(wave.life);
+                const F4 slope = Splat(wave.power) * envelope * RippleCos4(Splat(kWaveNumber) * d + Splat(wave.phase));
+                sx = Select(near, sx + slope * wx * inverseD, sx);
+                sy = Select(near, sy + slope * Splat(wave.wy) * inverseD, sy);
+            }
+            // Below the rim's start the smoothstep is exactly zero.
+            if (rimSlope > 0.0f) {
+                const I4 rim = (centre > Splat(1e-5f)) & (r > Splat(kRimStart));
+                if (rim[0] | rim[1] | rim[2] | rim[3]) {
+                    const F4 t = Saturate4((r - Splat(kRimStart)) / Splat(1.0f - kRimStart));
+                    const F4 rise = rimSlope4 * (t * t * (Splat(3.0f) - Splat(2.0f) * t));
+                    const F4 safeCentre = Select(rim, centre, Splat(1.0f));
+                    sx = Select(rim, sx + rise * du / safeCentre, sx);
+                    sy = Select(rim, sy + rise * dv4 / safeCentre, sy);
+                }
+            }
+
+            // The lit colour; where the patch is level it is the flat drink plus its highlight.
+            const I4 level = (sx == Splat(0.0f)) & (sy == Splat(0.0f));
+            const F4 nx = -sx;
+            const F4 ny = -sy;
+            const F4 inverseLength = Splat(1.0f) / Sqrt4(Max(nx * nx + ny * ny + Splat(1.0f), Splat(1e-12f)));
+            const F4 n0 = nx * inverseLength, n1 = ny * inverseLength, n2 = inverseLength;
+            const F4 facing = Max(Splat(0.0f), n0 * toLightX4 + n1 * toLightY4 + n2 * toLightZ4);
+            const F4 delta = (facing - toLightZ4) * inverseFlat4;
+            const I4 lifted = delta >= Splat(0.0f);
+            const F4 lift = Splat(1.0f) + Splat(kHighlight) * delta;
+            const F4 dark = Min(Splat(1.0f), -delta * Splat(kShadow)) * shadowAlpha4 * Splat(0.6f);
+            F4 lr = Select(lifted, cr * lift, Lerp4(cr, shadowR4, dark));
+            F4 lg = Select(lifted, cg * lift, Lerp4(cg, shadowG4, dark));
+            F4 lb = Select(lifted, cb * lift, Lerp4(cb, shadowB4, dark));
+            if (specular) {
+                const F4 cosine = n0 * halfwayX4 + n1 * halfwayY4 + n2 * halfwayZ4;
+                F4 shine;
+                if (shineFromTable) {
+                    const I4 lit = cosine > specCutoff4;
+                    const F4 f = Min(Max((cosine - specCutoff4) * shineScale4, Splat(0.0f)),
+                                     Splat(static_cast<float>(kShineSteps)));
+                    const I4 step = __builtin_convertvector(f, I4);
+                    const F4 t = f - __builtin_convertvector(step, F4);
+                    const F4 low = Lanes([&](int i) { return shineTable[step[i]]; });
+                    const F4 high = Lanes([&](int i) { return shineTable[step[i] + 1]; });
+                    shine = Select(lit, low + (high - low) * t, Splat(0.0f));
+                } else {
+                    shine = Lanes([&](int i) { return ShineFast(cosine[i]); });
+                }
+                lr += shine;
+                lg += shine;
+                lb += shine;
+            }
+            cr = Select(level, cr + flatShine4, lr);
+            cg = Select(level, cg + flatShine4, lg);
+            cb = Select(level, cb + flatShine4, lb);
+
+            const F4 r2 = r * r;
+            const F4 vignette = Splat(1.0f) - Splat(kVignette) * r2 * r2;
+            const I4 zero = I4{0, 0, 0, 0};
+            const I4 red = inside ? ToBytes(cr * vignette) : zero;
+            const I4 green = inside ? ToBytes(cg * vignette) : zero;
+            const I4 blue = inside ? ToBytes(cb * vignette) : zero;
+            const I4 alpha = inside ? ToBytes(coverage) : zero;
+            uint8_t* pixel = row + static_cast<size_t>(x) * 4;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            // R, G, B, A bytes of four pixels in one store.
+            const I4 packed = red | (green << 8) | (blue << 16) | (alpha << 24);
+            std::memcpy(pixel, &packed, static_cast<size_t>(lanes) * 4);
+#else
+            for (int i = 0; i < lanes; ++i, pixel += 4) {
+                pixel[0] = static_cast<uint8_t>(red[i]);
+                pixel[1] = static_cast<uint8_t>(green[i]);
+                pixel[2] = static_cast<uint8_t>(blue[i]);
+                pixel[3] = static_cast<uint8_t>(alpha[i]);
+            }
+#endif
+        }
+    }
 }

@@ -45,16 +45,37 @@ private:
     struct Wave {
         float u, v, life, power;
     };
+    // One axis of a bilinear read: the texel pair around a pixel centre (after the wrap mode) and the weight of
+    // the second.
+    struct Tap {
+        int first, second;
+        float weight;
+    };
+    // A grey texture's bilinear taps for every column and row of the blit target, so a pixel's read is four
+    // loads and three lerps; empty when the texture is not read that way.
+    struct GreyTaps {
+        std::vector<Tap> columns, rows;
+    };
+    // How the blit reads a mask: a texel of a target-sized grey mask, a filtered grey read from the taps, or
+    // the general sampler call.
+    enum class MaskRead { Texel, Taps, General };
 
     void ReadProperties(const Engine::KernelContext& context);
     void BuildHeightSlopes();
-    // The highlight added at a cosine between the normal and the halfway vector.
+    void BuildShineTable();
+    // The taps of a w x h texture with this wrap mode over the blit target's columns and rows.
+    void BuildTaps(GreyTaps& taps, int w, int h, bool repeat) const;
+    // The highlight added at a cosine between the normal and the halfway vector; ShineFast reads it from a
+    // table within a hundredth of a byte.
     float Shine(float cosine) const;
+    float ShineFast(float cosine) const;
     // The filtered height slopes at a uv (x, y), the height map's wrap mode at its edges.
     void SampleHeightSlopes(float u, float v, float& x, float& y) const;
     // The colour at a uv; normal is the geometric normal in surface space (x along u, y along v, z up). A blit
     // passes its pixel (x, y), a mesh fragment -1.
     Engine::Color ShadeAt(float u, float v, Engine::Vector3 normal, int x = -1, int y = -1) const;
+    // The blit's rows, with everything that depends only on the row or the column taken out of the pixel loop.
+    void RunRows(const Engine::PixelBand& band) const;
 
     Ids ids;
 
@@ -92,4 +113,13 @@ private:
     float edgeSoftness = 256.0f;  // half the blit target's width: a one-pixel edge
     int targetWidth = 0;
     int targetHeight = 0;
+    // Blit-only lookups, rebuilt by every Begin.
+    GreyTaps coffeeTaps;
+    GreyTaps normalTaps;
+    std::array<GreyTaps, 4> maskTaps;
+    std::array<MaskRead, 4> maskReads{};
+    bool paintIsTexel = false;  // a target-sized bilinear RGBA paint: each pixel reads exactly its texel
+    static constexpr int kShineSteps = 1024;
+    std::array<float, kShineSteps + 2> shineTable{};
+    float shineScale = 0.0f;  // table steps per unit of cosine above specCutoff
 };
