@@ -82,8 +82,10 @@ public:
     Engine::Ref<Engine::Material> ResultMaterialProperty() const { return ResultMaterial; }
     Engine::Ref<Engine::Transform> DecoratorPoint() const { return decoratorPoint; }
     float CurrentHeight() const { return currentHeight; }
-    // Only meaningful while the level limits differ.
-    float CurrentHeightFactor() const { return (currentHeight - minHeight) / (maxHeight - minHeight); }
+    // 0 .. 1 between the level limits; 0 for a surface that does not rise (equal limits), never a division by 0.
+    float CurrentHeightFactor() const {
+        return maxHeight > minHeight ? (currentHeight - minHeight) / (maxHeight - minHeight) : 0.0f;
+    }
     float MaxHeight() const { return maxHeight; }
     float MinHeight() const { return minHeight; }
     bool HasStream() const { return hasStream; }

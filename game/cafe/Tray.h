@@ -11,9 +11,6 @@ public:
     Engine::Ref<Engine::Transform> cupSpawnRoot;
     Engine::Ref<Engine::Transform> cupEffectRoot;
 
-    // The set-up of the tray's coffee stand joins here with the stand's controller.
-    void Initialize() {}
-
     // The parent of the player's cup and the source of the cached cup anchor.
     Engine::Ref<Engine::Transform> CupSpawnRoot() const { return cupSpawnRoot; }
     Engine::Ref<Engine::Transform> CupEffectRoot() const { return cupEffectRoot; }

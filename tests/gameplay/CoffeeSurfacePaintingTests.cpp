@@ -152,6 +152,7 @@ TEST(CoffeeSurfacePainting, ACupThatDoesNotRiseStaysAtTheRim) {
     rig.State(GameStateType::CoffeeDraw);
     for (int frame = 0; frame < 30; ++frame) rig.Frame(Vector2(0.3f, 0.5f));
     EXPECT_EQ(rig.controller->CurrentHeight(), 0.0f);
+    EXPECT_EQ(rig.controller->CurrentHeightFactor(), 0.0f);
 }
 
 TEST(CoffeeSurfacePainting, PerfectFillPaintsOneLiquidPerFrameInReverseOrderThenPaintingResumes) {
