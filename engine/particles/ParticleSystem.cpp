@@ -24,6 +24,24 @@ uint32_t StateFromSeed(uint32_t seed) {
 
 float NonNegative(float value) { return std::isfinite(value) && value > 0.0f ? value : 0.0f; }
 
+// A well-spread 32-bit hash, so neighbouring inputs give unrelated outputs.
+uint32_t Mix(uint32_t value) {
+    value ^= value >> 16;
+    value *= 0x7FEB352Du;
+    value ^= value >> 15;
+    value *= 0x846CA68Bu;
+    value ^= value >> 16;
+    return value;
+}
+
+// 0..1 from a particle's seed; each salt gives an independent draw.
+float Random01(uint32_t particleSeed, uint32_t salt) {
+    return static_cast<float>(Mix(particleSeed ^ (salt * 0x9E3779B9u)) >> 8) * (1.0f / 16777216.0f);
+}
+
+constexpr uint32_t kSizeSalt = 1;
+constexpr uint32_t kColorSalt = 2;
+
 }  // namespace
 
 ParticleSystem::ParticleSystem() : randomState(StateFromSeed(0)) {}
@@ -31,6 +49,24 @@ ParticleSystem::ParticleSystem() : randomState(StateFromSeed(0)) {}
 void ParticleSystem::SetRandomSeed(uint32_t value) noexcept {
     seed = value;
     randomState = StateFromSeed(value);
+    births = 0;
+}
+
+float Particle::NormalizedAge() const noexcept {
+    if (!(startLifetime > 0.0f)) return 1.0f;
+    return Mathf::Clamp01((startLifetime - remainingLifetime) / startLifetime);
+}
+
+float Particle::GetCurrentSize(const ParticleSystem& system) const {
+    const SizeOverLifetimeModule& overLifetime = system.sizeOverLifetime();
+    if (!overLifetime.enabled) return startSize;
+    return startSize * overLifetime.size.Evaluate(NormalizedAge(), Random01(randomSeed, kSizeSalt));
+}
+
+Color Particle::GetCurrentColor(const ParticleSystem& system) const {
+    const ColorOverLifetimeModule& overLifetime = system.colorOverLifetime();
+    if (!overLifetime.enabled) return startColor;
+    return startColor * overLifetime.color.Evaluate(NormalizedAge(), Random01(randomSeed, kColorSalt));
 }
 
 float ParticleSystem::NextRandom() {
@@ -127,6 +163,19 @@ int ParticleSystem::GetParticles(std::vector<Particle>& out) const {
     return static_cast<int>(out.size());
 }
 
+void ParticleSystem::SetParticles(std::span<const Particle> values) {
+    particles.clear();
+    for (const Particle& particle : values) {
+        if (particleCount() >= mainModule.maxParticles) break;
+        if (particle.remainingLifetime > 0.0f) particles.push_back(particle);
+    }
+    if (state == State::Stopped && !particles.empty()) {
+        state = State::Playing;
+        emitting = false;
+    }
+    StopIfDone();
+}
+
 void ParticleSystem::Awake() {
     if (mainModule.playOnAwake) PlaySelf();
 }
@@ -214,11 +263,14 @@ void ParticleSystem::Collide(Particle& particle, Vector3 before) const {
 void ParticleSystem::EmitOne() {
     if (particleCount() >= mainModule.maxParticles) return;
     Particle particle;
-    particle.startLifetime = NonNegative(mainModule.startLifetime.Evaluate(NextRandom()));
+    const float duration = NonNegative(mainModule.duration);
+    const float cycle = duration > 0.0f ? Mathf::Clamp01(cycleTime / duration) : 0.0f;
+    particle.startLifetime = NonNegative(mainModule.startLifetime.Evaluate(cycle, NextRandom()));
     particle.remainingLifetime = particle.startLifetime;
-    const float speed = mainModule.startSpeed.Evaluate(NextRandom());
-    particle.startSize = mainModule.startSize.Evaluate(NextRandom());
-    particle.startColor = mainModule.startColor.Evaluate(NextRandom());
+    const float speed = mainModule.startSpeed.Evaluate(cycle, NextRandom());
+    particle.startSize = mainModule.startSize.Evaluate(cycle, NextRandom());
+    particle.startColor = mainModule.startColor.Evaluate(cycle, NextRandom());
+    particle.randomSeed = Mix(seed + Mix(births++));
 
     Vector3 position = Vector3::zero;
     Vector3 direction = Vector3::forward;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -13,6 +14,8 @@
 
 namespace Engine {
 
+class ParticleSystem;
+
 struct Particle {
     Vector3 position;  // in the system's simulation space
     Vector3 velocity;  // units per second, same space
@@ -20,6 +23,14 @@ struct Particle {
     float startLifetime = 0.0f;
     float startSize = 1.0f;
     Color startColor = Color::white;
+    uint32_t randomSeed = 0;  // this particle's own draws for the over-lifetime modules' random modes
+
+    // 0 at birth, 1 at the end of its lifetime (1 for a particle without lifetime).
+    float NormalizedAge() const noexcept;
+    // The start size, times the system's size over lifetime at this particle's age when that is enabled.
+    float GetCurrentSize(const ParticleSystem& system) const;
+    // The start colour, times the system's colour over lifetime at this particle's age when that is enabled.
+    Color GetCurrentColor(const ParticleSystem& system) const;
 };
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
@@ -36,6 +47,10 @@ public:
     const ShapeModule& shape() const noexcept { return shapeModule; }
     CollisionModule& collision() noexcept { return collisionModule; }
     const CollisionModule& collision() const noexcept { return collisionModule; }
+    ColorOverLifetimeModule& colorOverLifetime() noexcept { return colorModule; }
+    const ColorOverLifetimeModule& colorOverLifetime() const noexcept { return colorModule; }
+    SizeOverLifetimeModule& sizeOverLifetime() noexcept { return sizeModule; }
+    const SizeOverLifetimeModule& sizeOverLifetime() const noexcept { return sizeModule; }
 
     // The states: stopped (nothing alive, nothing emitted), playing (emitting, or not emitting while particles
     // are alive, i.e. stopping or past a non-looping cycle) and paused (frozen). withChildren also applies the
@@ -69,6 +84,9 @@ public:
     // Copies the live particles into out (replacing its contents, keeping its storage) in birth order, and
     // returns how many.
     int GetParticles(std::vector<Particle>& out) const;
+    // Replaces the live particles with values (up to maxParticles, in order), dropping those without remaining
+    // lifetime. Like Emit, a stopped system that now has particles plays without emitting.
+    void SetParticles(std::span<const Particle> values);
 
     // The seed of the system's own random stream; setting it restarts the stream, so the same seed and the
     // same frames give the same particles.
@@ -106,6 +124,8 @@ private:
     EmissionModule emissionModule;
     ShapeModule shapeModule;
     CollisionModule collisionModule;
+    ColorOverLifetimeModule colorModule;
+    SizeOverLifetimeModule sizeModule;
     std::vector<Particle> particles;
     std::vector<PlaneInSpace> planeScratch;  // this step's planes in simulation space, storage kept between steps
     State state = State::Stopped;
@@ -114,6 +134,7 @@ private:
     float emissionDebt = 0.0f;  // fractional particles owed by rateOverTime
     uint32_t seed = 0;
     uint32_t randomState = 0;
+    uint32_t births = 0;  // particles emitted since the seed was set, for each particle's own seed
 };
 
 }  // namespace Engine

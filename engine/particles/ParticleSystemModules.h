@@ -1,52 +1,81 @@
 // The settings groups of a particle system, as plain values the system reads on every step.
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Ref.h"
+#include "engine/particles/Gradient.h"
 
 namespace Engine {
 
 class Transform;
 
-// A value drawn when a particle is born: one constant, or uniform between two.
+// A number: one constant, uniform between two, or a curve over time (times a multiplier). Where it is read
+// decides the time: the emission cycle (0..1 of duration) for start values, the particle's age (0..1 of its
+// lifetime) for the over-lifetime modules.
 struct MinMaxCurve {
-    enum class Mode { Constant, TwoConstants };
+    enum class Mode { Constant = 0, Curve = 1, TwoConstants = 3 };
 
     Mode mode = Mode::Constant;
     float constantMin = 0.0f;
     float constantMax = 0.0f;
+    AnimationCurve curve;
+    float curveMultiplier = 0.0f;
 
-    constexpr MinMaxCurve() = default;
-    constexpr MinMaxCurve(float constant)  // NOLINT(google-explicit-constructor): a plain number is a constant
+    MinMaxCurve() = default;
+    MinMaxCurve(float constant)  // NOLINT(google-explicit-constructor): a plain number is a constant
         : constantMin(constant), constantMax(constant) {}
-    constexpr MinMaxCurve(float min, float max) : mode(Mode::TwoConstants), constantMin(min), constantMax(max) {}
+    MinMaxCurve(float min, float max) : mode(Mode::TwoConstants), constantMin(min), constantMax(max) {}
+    MinMaxCurve(float multiplier, AnimationCurve shape)
+        : mode(Mode::Curve), curve(std::move(shape)), curveMultiplier(multiplier) {}
 
     float constant() const noexcept { return constantMax; }
-    // random01 in 0..1 picks between the two constants; a constant ignores it.
-    float Evaluate(float random01) const noexcept {
-        return mode == Mode::Constant ? constantMax : constantMin + (constantMax - constantMin) * random01;
+    // random01 in 0..1 picks between the two constants; a constant ignores it; a curve reads time 0.
+    float Evaluate(float random01) const { return Evaluate(0.0f, random01); }
+    float Evaluate(float time, float random01) const {
+        switch (mode) {
+            case Mode::Constant:
+                return constantMax;
+            case Mode::Curve:
+                return curveMultiplier * curve.Evaluate(time);
+            case Mode::TwoConstants:
+                break;
+        }
+        return constantMin + (constantMax - constantMin) * random01;
     }
 };
 
-// A colour drawn when a particle is born: one colour, or a blend at random between two.
+// A colour: one colour, a blend at random between two, or a gradient over time (the time as for MinMaxCurve).
 struct MinMaxGradient {
-    enum class Mode { Color, TwoColors };
+    enum class Mode { Color = 0, Gradient = 1, TwoColors = 2 };
 
     Mode mode = Mode::Color;
     Engine::Color colorMin = Engine::Color::white;
     Engine::Color colorMax = Engine::Color::white;
+    Engine::Gradient gradient;
 
-    constexpr MinMaxGradient() = default;
-    constexpr MinMaxGradient(Engine::Color color)  // NOLINT(google-explicit-constructor)
+    MinMaxGradient() = default;
+    MinMaxGradient(Engine::Color color)  // NOLINT(google-explicit-constructor)
         : colorMin(color), colorMax(color) {}
-    constexpr MinMaxGradient(Engine::Color min, Engine::Color max)
-        : mode(Mode::TwoColors), colorMin(min), colorMax(max) {}
+    MinMaxGradient(Engine::Color min, Engine::Color max) : mode(Mode::TwoColors), colorMin(min), colorMax(max) {}
+    MinMaxGradient(Engine::Gradient shape)  // NOLINT(google-explicit-constructor)
+        : mode(Mode::Gradient), gradient(std::move(shape)) {}
 
     Engine::Color color() const noexcept { return colorMax; }
-    Engine::Color Evaluate(float random01) const noexcept {
-        return mode == Mode::Color ? colorMax : Engine::Color::LerpUnclamped(colorMin, colorMax, random01);
+    Engine::Color Evaluate(float random01) const { return Evaluate(0.0f, random01); }
+    Engine::Color Evaluate(float time, float random01) const {
+        switch (mode) {
+            case Mode::Color:
+                return colorMax;
+            case Mode::Gradient:
+                return gradient.Evaluate(time);
+            case Mode::TwoColors:
+                break;
+        }
+        return Engine::Color::LerpUnclamped(colorMin, colorMax, random01);
     }
 };
 
@@ -80,6 +109,18 @@ struct ShapeModule {
     ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
     float angle = 25.0f;  // cone: degrees between +z and the widest direction
     float radius = 1.0f;  // cone: the base disc in the xy plane; sphere: the ball
+};
+
+// Each particle's colour is its start colour times color at its age (0 at birth, 1 at the end of its life).
+struct ColorOverLifetimeModule {
+    bool enabled = false;
+    MinMaxGradient color = Engine::Color::white;
+};
+
+// Each particle's size is its start size times size at its age (as above).
+struct SizeOverLifetimeModule {
+    bool enabled = false;
+    MinMaxCurve size = 1.0f;
 };
 
 // Infinite planes given by transforms (through the transform's position, facing its up). A particle that moves
