@@ -111,6 +111,7 @@ void Camera::Render() {
     const auto& renderers = Detail::AllRenderers();
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderer* renderer = renderers[i];
+        renderer->PrepareForCamera(*this);
         if (!renderer->isVisibleCandidate()) continue;
         const int layer = renderer->gameObject()->layer();
         if (!((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
@@ -142,7 +143,7 @@ void Camera::Render() {
         Renderer* renderer = item.renderer;
         const Mesh* mesh = renderer->DrawnMesh();
         if (!mesh) continue;
-        const Matrix4x4 objectToWorld = renderer->transform()->localToWorldMatrix();
+        const Matrix4x4 objectToWorld = renderer->DrawnLocalToWorld();
         const std::span<const Vector3> positions = renderer->DrawnVertices();
         for (const Ref<Material>& slot : renderer->sharedMaterials()) {
             const Material* material = slot.Get();

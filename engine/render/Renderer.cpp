@@ -76,11 +76,15 @@ bool Renderer::isVisibleCandidate() const {
     return mesh && !mesh->triangles().empty();
 }
 
+Matrix4x4 Renderer::DrawnLocalToWorld() const {
+    auto own = transform();
+    return own ? own->localToWorldMatrix() : Matrix4x4::identity;
+}
+
 Bounds Renderer::bounds() const {
     const Mesh* mesh = DrawnMesh();
-    auto own = transform();
-    if (!mesh || !own) return Bounds();
-    const Matrix4x4 matrix = own->localToWorldMatrix();
+    if (!mesh || !transform()) return Bounds();
+    const Matrix4x4 matrix = DrawnLocalToWorld();
     const Bounds local = mesh->bounds();
     const Vector3 c = local.center;
     const Vector3 e = local.extents;

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace Engine {
+
+class Camera;
 
 class Renderer : public Behaviour {
 public:
@@ -46,6 +49,12 @@ public:
     // own). The span stays valid until the next call on this renderer.
     virtual const Mesh* DrawnMesh() const = 0;
     virtual std::span<const Vector3> DrawnVertices() const { return {}; }
+    // What takes the drawn positions to the world: the transform's local-to-world matrix, unless the renderer
+    // builds its mesh in world space.
+    virtual Matrix4x4 DrawnLocalToWorld() const;
+    // Each Camera::Render calls this on every renderer before it chooses what to draw, so a renderer whose mesh
+    // depends on the viewer (camera-facing particles) can build it for that camera.
+    virtual void PrepareForCamera(const Camera& camera) { (void)camera; }
 
 protected:
     Renderer();

@@ -4,10 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +15,6 @@
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshKernel.h"
 #include "engine/render/MeshPrimitives.h"
@@ -102,15 +97,6 @@ Color32 PixelAt(const Ref<RenderTexture>& texture, int x, int y) {
 
 bool Same(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-std::filesystem::path GoldenPath(const char* name) {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-}
-
-std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 TEST(CameraRender, ColouredQuadMatchesTheGoldenPicture) {
@@ -125,18 +111,7 @@ TEST(CameraRender, ColouredQuadMatchesTheGoldenPicture) {
 
     camera->Render();
 
-    const auto pixels = camera->targetTexture()->colorBuffer();
-    const auto path = GoldenPath("camera_coloured_quad.png");
-    if (std::getenv("BREWDOCK_WRITE_GOLDEN")) {
-        ASSERT_TRUE(camera->targetTexture()->WritePng(path.string()));
-        GTEST_SKIP() << "wrote " << path;
-    }
-    Detail::DecodedImage golden;
-    std::string error;
-    ASSERT_TRUE(Detail::DecodeImage(ReadFile(path), golden, error)) << path << ": " << error;
-    ASSERT_EQ(golden.width, 16);
-    ASSERT_EQ(golden.height, 16);
-    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), golden.rgba.begin(), golden.rgba.end()));
+    RenderTests::ExpectMatchesGolden(*camera->targetTexture(), "camera_coloured_quad.png");
 }
 
 TEST(CameraRender, SharedDiagonalIsCoveredExactlyOnce) {

@@ -1,10 +1,20 @@
-// Shared arrangements of the render tests: a clean engine and shader state, and small texture builders.
+// Shared arrangements of the render tests: a clean engine and shader state, small texture builders and the
+// comparison with golden pictures.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/objects/World.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/KernelRunner.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -53,6 +63,25 @@ inline std::vector<uint8_t> NoiseBytes(size_t count, uint32_t seed) {
 inline std::vector<uint8_t> Bytes(const Engine::RenderTexture& texture) {
     auto view = texture.colorBuffer();
     return {view.begin(), view.end()};
+}
+
+// Expects the texture's pixels to equal, byte for byte, the PNG of that name in tests/engine/render/golden. With
+// BREWDOCK_WRITE_GOLDEN set it writes the PNG from the texture instead and skips the test.
+inline void ExpectMatchesGolden(const Engine::RenderTexture& texture, const char* name) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    if (std::getenv("BREWDOCK_WRITE_GOLDEN")) {
+        ASSERT_TRUE(texture.WritePng(path.string()));
+        GTEST_SKIP() << "wrote " << path;
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Engine::Detail::DecodedImage golden;
+    std::string error;
+    ASSERT_TRUE(Engine::Detail::DecodeImage(bytes, golden, error)) << path << ": " << error;
+    ASSERT_EQ(golden.width, texture.width());
+    ASSERT_EQ(golden.height, texture.height());
+    const auto pixels = texture.colorBuffer();
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), golden.rgba.begin(), golden.rgba.end())) << path;
 }
 
 }  // namespace RenderTests
