@@ -155,8 +155,14 @@ int ParseSpan(std::string_view text, int64_t& ticks) {
 
 }  // namespace
 
-TimeSpan::TimeSpan(int hours, int minutes, int seconds)
-    : ticks((int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * TicksPerSecond) {}
+TimeSpan::TimeSpan(int hours, int minutes, int seconds) {
+    // The seconds always fit in 64 bits; their ticks may not.
+    int64_t totalSeconds = int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds;
+    constexpr int64_t maxSeconds = std::numeric_limits<int64_t>::max() / TicksPerSecond;
+    constexpr int64_t minSeconds = std::numeric_limits<int64_t>::min() / TicksPerSecond;
+    if (totalSeconds > maxSeconds || totalSeconds < minSeconds) throw ArgumentOutOfRangeException("", kTooLong);
+    ticks = totalSeconds * TicksPerSecond;
+}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds) {
     int64_t totalMilliseconds =

@@ -20,10 +20,15 @@ std::vector<float> QuadraticFunction::Solutions(float /*a*/, float b, float c, f
         const float r2 = Mathf::Sqrt(k - y + m / s);
         return {(g + s + r1) * 0.5f, (g + s - r1) * 0.5f, (g - s + r2) * 0.5f, (g - s - r2) * 0.5f};
     }
-    const float w = Mathf::Sqrt(c * c - 4.0f * e);
-    const float outer = Mathf::Sqrt((w - c) / 2.0f);
-    const float inner = Mathf::Sqrt((-c - w) / 2.0f);
-    return {outer, -outer, inner, -inner};
+    // q is the linear coefficient of the quartic depressed by x = u - b/4, so u solves a biquadratic
+    // u^4 + p u^2 + r = 0. With b = 0 this is the quartic itself (p = c, r = e).
+    const float shift = -0.25f * b;
+    const float p = c - 0.375f * b * b;
+    const float r = -3.0f * b * b * b * b / 256.0f + b * b * c / 16.0f - 0.25f * b * d + e;
+    const float w = Mathf::Sqrt(p * p - 4.0f * r);
+    const float outer = Mathf::Sqrt((w - p) / 2.0f);
+    const float inner = Mathf::Sqrt((-p - w) / 2.0f);
+    return {outer + shift, -outer + shift, inner + shift, -inner + shift};
 }
 
 }  // namespace Modules::General

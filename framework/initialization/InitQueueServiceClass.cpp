@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "engine/loop/Debug.h"
 #include "framework/RemoteAvailabilityService.h"
 #include "framework/StatisticsManager.h"
 #include "framework/SystemPopupService.h"
@@ -22,7 +23,8 @@ Table& Classes() {
     return table;
 }
 
-// The scheduler is a persistent scene component: its instance is the one Scheduler::Instance makes or finds,
+// The scheduler is a persistent scene component: its instance is a copy of the configured template, or else the
+// one Scheduler::Instance makes or finds,
 // registered under its interface (the component type itself has no type registration of its own).
 InitQueueServiceClass SchedulerClass() {
     InitQueueServiceClass cls;
@@ -30,8 +32,14 @@ InitQueueServiceClass SchedulerClass() {
     cls.shortName = "Scheduler";
     cls.type = typeid(Scheduler);
     cls.attribute = InitQueueServiceAttribute(-250, Core::TypeOf<Abstraction::IScheduler>());
-    cls.create = [](const ServiceSource&) -> std::optional<CreatedService> {
-        std::shared_ptr<Abstraction::IScheduler> scheduler = Scheduler::Instance();
+    cls.create = [](const ServiceSource& source) -> std::optional<CreatedService> {
+        if (!source.serviceAsset.empty() && source.serviceTemplate.empty()) return std::nullopt;
+        std::shared_ptr<Abstraction::IScheduler> scheduler;
+        if (source.serviceTemplate.empty()) {
+            scheduler = Scheduler::Instance();
+        } else if (auto component = Detail::MakeComponent<Scheduler>(source, "Scheduler"); component && *component) {
+            scheduler = Detail::EngineOwned(*component);
+        }
         if (!scheduler) return std::nullopt;
         CreatedService created;
         created.instance = scheduler;
@@ -43,16 +51,20 @@ InitQueueServiceClass SchedulerClass() {
 }
 }  // namespace
 
+void Detail::LogMissingSource(const std::string& shortName, const char* kind, const std::string& path) {
+    Engine::Debug::LogError("Service " + shortName + " has no " + kind + " at \"" + path + "\"; it is not started");
+}
+
 void ServiceClassRegistry::RegisterKnownServices() {
     Register(SchedulerClass());
-    Register(PlainServiceClass<DataStateService, IDataStateService>(
-        "Modules.General.DataStateService, Modules.General", "DataStateService", -667));
-    Register(PlainServiceClass<SystemPopupService, Abstraction::ISystemPopupService>(
+    Register(ServiceClassFor<DataStateService, IDataStateService>("Modules.General.DataStateService, Modules.General",
+                                                                  "DataStateService", -667));
+    Register(ServiceClassFor<SystemPopupService, Abstraction::ISystemPopupService>(
         "Modules.General.SystemPopupService, Modules.General", "SystemPopupService", -300));
-    Register(PlainServiceClass<StatisticsManager, IStatisticsManager>(
+    Register(ServiceClassFor<StatisticsManager, IStatisticsManager>(
         "Modules.General.StatisticsManager, Modules.General", "StatisticsManager", -10));
-    Register(PlainServiceClass<RemoteAvailabilityService>(
-        "Modules.General.RemoteAvailabilityService, Modules.General", "RemoteAvailabilityService", 3));
+    Register(ServiceClassFor<RemoteAvailabilityService>("Modules.General.RemoteAvailabilityService, Modules.General",
+                                                        "RemoteAvailabilityService", 3));
 }
 
 void ServiceClassRegistry::Register(InitQueueServiceClass serviceClass) {

@@ -9,6 +9,10 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/objects/GameObject.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/ScriptableObject.h"
 #include "framework/initialization/IInitializableService.h"
 #include "framework/initialization/InitQueueServiceAttribute.h"
 #include "framework/ioc/IServiceContainer.h"
@@ -51,10 +55,58 @@ std::function<void(const std::shared_ptr<Ioc::IServiceContainer>&)> SingletonReg
     };
 }
 
-// A plain class made with its parameterless constructor, bound to TInterface (void: not registered). It cannot
-// come from a template or an asset, so such an entry gives no instance. TService needs a type registration.
+namespace Detail {
+// Gives the engine's error line for an entry whose template or asset path loads nothing.
+void LogMissingSource(const std::string& shortName, const char* kind, const std::string& path);
+
+// A service that is an engine object: the shared pointer does not own it (the engine does) but holds a handle, so
+// an asset stays loaded while the container keeps the service.
+template <class T>
+std::shared_ptr<T> EngineOwned(const Engine::Ref<T>& object) {
+    return std::shared_ptr<T>(object.Get(), [hold = object](T*) {});
+}
+
+template <class TService, class TInterface>
+CreatedService Created(std::shared_ptr<TService> service) {
+    CreatedService created;
+    created.instance = service;
+    if constexpr (std::is_base_of_v<IInitializableService, TService>) created.initializable = service;
+    if constexpr (!std::is_void_v<TInterface>) {
+        created.registerInstance = SingletonRegistration<TInterface, TService>(std::move(service));
+    }
+    return created;
+}
+
+// A scene-component service: a copy of the template, or a new object of its own; either survives scene loads.
+template <class TService>
+std::optional<Engine::Ref<TService>> MakeComponent(const ServiceSource& source, const std::string& shortName) {
+    if (source.serviceTemplate.empty()) {
+        Engine::Ref<Engine::GameObject> holder = Engine::GameObject::Create(shortName);
+        Engine::Object::DontDestroyOnLoad(holder);
+        return holder->AddComponent<TService>();
+    }
+    Engine::Ref<Engine::GameObject> original = Engine::Resources::Load<Engine::GameObject>(source.serviceTemplate);
+    if (!original) {
+        LogMissingSource(shortName, "template", source.serviceTemplate);
+        return std::nullopt;
+    }
+    Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(original);
+    if (!copy) return std::nullopt;
+    Engine::Object::DontDestroyOnLoad(copy);
+    return copy->GetComponent<TService>();
+}
+}  // namespace Detail
+
+// The service class TService bound to TInterface (void: not registered), made from its configuration entry:
+// - with a template (TService a scene component): a copy of the template that survives scene loads; the service
+//   is the copy's TService component, and a copy without one gives no instance;
+// - with an asset (TService an engine object, usually a settings asset): the asset loaded from that path as a
+//   TService;
+// - with neither: a new TService from its parameterless constructor (a scene component on an object of its own).
+// A template or asset path that loads nothing logs an engine error naming it and gives no instance, so the queue
+// skips the entry; so does a source the class cannot be made from. TService needs a type registration.
 template <class TService, class TInterface = void>
-InitQueueServiceClass PlainServiceClass(std::string name, std::string shortName, int order) {
+InitQueueServiceClass ServiceClassFor(std::string name, std::string shortName, int order) {
     InitQueueServiceClass cls;
     cls.name = std::move(name);
     cls.shortName = std::move(shortName);
@@ -64,16 +116,36 @@ InitQueueServiceClass PlainServiceClass(std::string name, std::string shortName,
     } else {
         cls.attribute = InitQueueServiceAttribute(order, Core::TypeOf<TInterface>());
     }
-    cls.create = [](const ServiceSource& source) -> std::optional<CreatedService> {
-        if (!source.serviceTemplate.empty() || !source.serviceAsset.empty()) return std::nullopt;
-        auto service = std::make_shared<TService>();
-        CreatedService created;
-        created.instance = service;
-        if constexpr (std::is_base_of_v<IInitializableService, TService>) created.initializable = service;
-        if constexpr (!std::is_void_v<TInterface>) {
-            created.registerInstance = SingletonRegistration<TInterface, TService>(service);
+    cls.create = [shortName = cls.shortName](const ServiceSource& source) -> std::optional<CreatedService> {
+        constexpr bool isComponent = std::is_base_of_v<Engine::Component, TService>;
+        constexpr bool isAsset = std::is_base_of_v<Engine::Object, TService> && !isComponent;
+        if (!source.serviceTemplate.empty() && !isComponent) return std::nullopt;
+        if (!source.serviceAsset.empty() && source.serviceTemplate.empty()) {
+            if constexpr (isAsset) {
+                Engine::Ref<TService> asset = Engine::Resources::Load<TService>(source.serviceAsset);
+                if (!asset) {
+                    Detail::LogMissingSource(shortName, "asset", source.serviceAsset);
+                    return std::nullopt;
+                }
+                return Detail::Created<TService, TInterface>(Detail::EngineOwned(asset));
+            } else {
+                return std::nullopt;
+            }
         }
-        return created;
+        if constexpr (isComponent) {
+            std::optional<Engine::Ref<TService>> component = Detail::MakeComponent<TService>(source, shortName);
+            if (!component || !*component) return std::nullopt;
+            return Detail::Created<TService, TInterface>(Detail::EngineOwned(*component));
+        } else if constexpr (isAsset) {
+            if constexpr (std::is_base_of_v<Engine::ScriptableObject, TService>) {
+                return Detail::Created<TService, TInterface>(
+                    Detail::EngineOwned(Engine::ScriptableObject::CreateInstance<TService>()));
+            } else {
+                return std::nullopt;
+            }
+        } else {
+            return Detail::Created<TService, TInterface>(std::make_shared<TService>());
+        }
     };
     return cls;
 }

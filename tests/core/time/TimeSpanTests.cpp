@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/errors/Exception.h"
 #include "core/time/TimeSpan.h"
 
@@ -110,6 +113,27 @@ TEST(TimeSpan, OverflowThrows) {
     } catch (const ArgumentOutOfRangeException& e) {
         EXPECT_EQ(e.Message(), kTooLong);
     }
+}
+
+TEST(TimeSpan, HoursMinutesSecondsBeyondTheRangeThrowInsteadOfWrapping) {
+    constexpr int maxInt = std::numeric_limits<int>::max(), minInt = std::numeric_limits<int>::min();
+    const int maxHours = static_cast<int>(TimeSpan::MaxValue().Ticks() / TimeSpan::TicksPerHour);
+    struct Case {
+        int hours, minutes, seconds;
+    };
+    for (const Case& c : std::vector<Case>{
+             {maxInt, 0, 0}, {minInt, 0, 0}, {maxHours + 1, 0, 0}, {maxHours, maxInt, maxInt}, {-maxHours - 1, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.hours) + "h " + std::to_string(c.minutes) + "m " + std::to_string(c.seconds));
+        try {
+            TimeSpan(c.hours, c.minutes, c.seconds);
+            FAIL() << "no exception";
+        } catch (const ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.Message(), kTooLong);
+        }
+    }
+    // The largest whole hours still fit, and so does the largest span of seconds.
+    EXPECT_EQ(TimeSpan(maxHours, 0, 0).Ticks(), int64_t{maxHours} * TimeSpan::TicksPerHour);
+    EXPECT_EQ(TimeSpan(0, 0, maxInt).Ticks(), int64_t{maxInt} * TimeSpan::TicksPerSecond);
 }
 
 TEST(TimeSpan, ConstantTextForm) {

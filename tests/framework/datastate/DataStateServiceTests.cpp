@@ -105,7 +105,7 @@ namespace {
 // The queue's entry for the service: made by its constructor, started, then registered under the interface.
 TEST(DataStateService, QueueEntryCreatesAndRegistersUnderTheInterface) {
     using namespace Modules::General;
-    auto cls = InitializationQueue::PlainServiceClass<DataStateService, IDataStateService>(
+    auto cls = InitializationQueue::ServiceClassFor<DataStateService, IDataStateService>(
         "Modules.General.DataStateService, Modules.General", "DataStateService", -667);
     auto created = cls.create({});
     ASSERT_TRUE(created.has_value());

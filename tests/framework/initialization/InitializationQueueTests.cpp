@@ -24,7 +24,7 @@ using Modules::General::InitializationQueue::InitializationQueue;
 using Modules::General::InitializationQueue::InitializationQueueConfiguration;
 using Modules::General::InitializationQueue::InitQueueServiceClass;
 using Modules::General::InitializationQueue::IsSupportedOn;
-using Modules::General::InitializationQueue::PlainServiceClass;
+using Modules::General::InitializationQueue::ServiceClassFor;
 using Modules::General::InitializationQueue::ServiceClassRegistry;
 using Modules::General::InitializationQueue::SupportedPlarforms;
 using Modules::General::ServicesInitialization::InitializationStatus;
@@ -117,9 +117,9 @@ struct Fixture {
         outcomes.clear();
         Services::ResetForTests();
         ServiceClassRegistry::ResetForTests();
-        ServiceClassRegistry::Register(PlainServiceClass<ServiceA, IServiceA>(nameA, "ServiceA", 10));
-        ServiceClassRegistry::Register(PlainServiceClass<ServiceB, IServiceB>(nameB, "ServiceB", 1));
-        ServiceClassRegistry::Register(PlainServiceClass<ServiceC, IServiceC>(nameC, "ServiceC", -1));
+        ServiceClassRegistry::Register(ServiceClassFor<ServiceA, IServiceA>(nameA, "ServiceA", 10));
+        ServiceClassRegistry::Register(ServiceClassFor<ServiceB, IServiceB>(nameB, "ServiceB", 1));
+        ServiceClassRegistry::Register(ServiceClassFor<ServiceC, IServiceC>(nameC, "ServiceC", -1));
         queue = std::make_unique<InitializationQueue>(Services::Container());
         queue->SetOnComplete([this] { ++completions; }).SetOnError([this](std::shared_ptr<void> service, auto status) {
             errors.emplace_back(service.get(), status);
@@ -281,7 +281,7 @@ TEST(InitializationQueue, UnknownNameIsLoggedAndSkipped) {
 
 TEST(InitializationQueue, ClassWithoutAttributeFailsApplyBeforeAnythingStarts) {
     Fixture f;
-    InitQueueServiceClass bare = PlainServiceClass<ServiceA, IServiceA>("Bare, Tests", "Bare", 0);
+    InitQueueServiceClass bare = ServiceClassFor<ServiceA, IServiceA>("Bare, Tests", "Bare", 0);
     bare.attribute.reset();
     ServiceClassRegistry::Register(bare);
     f.Configure({nameB, "Bare, Tests"});
@@ -302,7 +302,7 @@ TEST(InitializationQueue, EmptyQueueCompletesAtOnce) {
 
 TEST(InitializationQueue, ServiceWithoutInterfaceIsStartedNotRegistered) {
     Fixture f;
-    ServiceClassRegistry::Register(PlainServiceClass<Unbound>("Unbound, Tests", "Unbound", 0));
+    ServiceClassRegistry::Register(ServiceClassFor<Unbound>("Unbound, Tests", "Unbound", 0));
     f.queue->AddService<Unbound>();
     f.queue->Apply();
     EXPECT_EQ(started, (std::vector<std::string>{"Unbound"}));
@@ -311,7 +311,7 @@ TEST(InitializationQueue, ServiceWithoutInterfaceIsStartedNotRegistered) {
 
 TEST(InitializationQueue, ClassWithoutStartStepRaisesBothEventsInOneCallAndIsRegistered) {
     Fixture f;
-    ServiceClassRegistry::Register(PlainServiceClass<Plain, IServiceA>("Plain, Tests", "Plain", 0));
+    ServiceClassRegistry::Register(ServiceClassFor<Plain, IServiceA>("Plain, Tests", "Plain", 0));
     std::vector<std::string> events;
     f.queue->OnServicePreInit.Subscribe([&](std::shared_ptr<void>) {
         events.push_back("pre");
