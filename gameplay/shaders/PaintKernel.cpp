@@ -33,6 +33,10 @@ PaintKernel::Look PaintKernel::LookOf(PaintLiquidForm form) {
     return {1.0f, 1.0f, 1.0f, false};
 }
 
+float PaintKernel::BrushRadius(PaintLiquidForm form, float brushScale, float z) {
+    return z * brushScale * kBrushRadiusPerScale * LookOf(form).brushFactor;
+}
+
 void PaintKernel::DeclareProperties(Engine::MaterialPropertyBag& defaults) const {
     const auto& ids = PaintStroke::PropertyIds::Get();
     PaintStroke::DeclareStrokeDefaults(defaults);
@@ -49,7 +53,7 @@ void PaintKernel::Begin(const Engine::KernelContext& context) {
     const float seconds = frame.seconds;
     const float z = std::max(frame.radiusLike, 0.0f);
     const float brushScale = std::max(FiniteOr(context.GetFloat(ids.brushScale), 0.0f), 0.0f);
-    brush = z * brushScale * kBrushRadiusPerScale * look.brushFactor;
+    brush = BrushRadius(liquidForm, brushScale, z);
     reachUv = std::max(z, brush);
     fade.SetExponent(context.GetFloat(ids.distortionRadius));
 
@@ -130,7 +134,7 @@ void PaintKernel::ShadeRow(const Engine::PixelBand& band, int y, int xBegin, int
             float s = std::clamp((1.0f - d * invBrush) * (1.0f / (1.0f - kDepositCore)), 0.0f, 1.0f);
             amount = deposit * s * s * (3.0f - 2.0f * s);
         }
-        const float wash = frame.washPerFrame > 0.0f ? frame.washPerFrame * (1.0f - m) : 0.0f;
+        const float wash = frame.WashAt(x, y, m);
 
         uint8_t texel[4];
         frame.LoadTexel(x, y, texel);

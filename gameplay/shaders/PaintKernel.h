@@ -23,8 +23,9 @@
 //   stays <= 1; about 0.28 per frame at 60 fps, so one pass of a finger at 0.01-0.03 uv per frame paints its
 //   lane to 0.7-0.9 and a second pass saturates it. A colour without any channel ((0, 0, 0, 1), a liquid with
 //   no mask) deposits nothing; a colour whose channels sum above 1 is scaled to sum 1.
-// - Wash-out: outside "_FullMask" every channel loses "_WashOutSpeed" x dt per frame (dithered rounding, so
-//   amounts below a byte step still count). Without a full mask nothing washes out.
+// - Wash-out: outside "_FullMask", within a band one milk brush wide around it (0.075 uv at brush 0.5, fading
+//   over a quarter more), every channel loses "_WashOutSpeed" x dt per frame (dithered rounding, so amounts below
+//   a byte step still count); paint farther out stays. Without a full mask nothing washes out.
 // - Alpha is the source's byte, untouched. "_Mask" (the current liquid's) is not read: paint lands where it is
 //   poured, and the surface tells the kernel through "_IsOutOfMask" whether the contact is inside it.
 // Coffee is thinner: a smaller brush, half the push and a weaker drag, clamped at the picture's edge; its
@@ -54,7 +55,13 @@ public:
     static constexpr float kMaxFollow = 0.5f;
     static constexpr float kDepositPerSecond = 20.0f;
 
+    // The z of the segments the surface sends: the stroke's radius-like value.
+    static constexpr float kSurfaceSegmentRadius = 0.15f;
+
     explicit PaintKernel(PaintLiquidForm form);
+
+    // The brush radius in uv a form paints with: z x "_BrushScale" x kBrushRadiusPerScale, coffee's a fifth less.
+    static float BrushRadius(PaintLiquidForm form, float brushScale, float z = kSurfaceSegmentRadius);
 
     PaintLiquidForm form() const noexcept { return liquidForm; }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/loop/Time.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBag.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Shader.h"
@@ -14,6 +15,10 @@ namespace PaintStroke {
 namespace {
 
 constexpr float kNominalFrameSeconds = 1.0f / 60.0f;
+
+// The wash-out band's width in uv per unit of "_BrushScale": one milk brush across, 2 x the surface's segment
+// radius 0.15 x the pour kernel's brush radius per scale 0.5 (0.075 uv, 38 pixels of 512, with the shipped 0.5).
+constexpr float kWashBandPerBrushScale = 2.0f * 0.15f * 0.5f;
 
 bool SameSize(const Engine::TextureSampler& sampler, int width, int height) {
     return sampler && sampler.width() == width && sampler.height() == height;
@@ -45,6 +50,13 @@ uint8_t DitheredByte(float value, float dither) {
 int PixelOf(float uv, int size) {
     const float pixel = uv * static_cast<float>(size) - 0.5f;
     return static_cast<int>(std::floor(std::clamp(pixel, -1.0f, static_cast<float>(size) + 1.0f)));
+}
+
+// The texture bound to a property as the kernel's samplers see it: the material's, else the global one.
+Engine::Ref<Engine::Texture> BoundTexture(const Engine::KernelContext& context, int id) {
+    const auto* entry = context.material().properties().Find(id);
+    if (entry && entry->type == Engine::ShaderPropertyType::Texture) return entry->texture;
+    return Engine::Shader::GetGlobalTexture(id);
 }
 
 }  // namespace
@@ -145,6 +157,12 @@ void Frame::Read(const Engine::KernelContext& context) {
 
     const float washSpeed = context.GetFloat(ids.washOutSpeed);
     washPerFrame = (fullMask && Finite(washSpeed) && washSpeed > 0.0f) ? washSpeed * seconds : 0.0f;
+    if (washPerFrame > 0.0f) {
+        const float brushScale = context.GetFloat(ids.brushScale);
+        const float bandUv = Finite(brushScale) ? std::max(brushScale, 0.0f) * kWashBandPerBrushScale : 0.0f;
+        washBand.Prepare(BoundTexture(context, ids.fullMask), fullMask, context.width(), context.height(),
+                         bandUv * static_cast<float>(context.width()));
+    }
 }
 
 void Frame::SetStroke(float reachUv, bool active) {
@@ -193,14 +211,24 @@ void Frame::CopyRow(const Engine::PixelBand& band, int y, int xBegin, int xEnd) 
         for (int x = xBegin; x < xEnd; ++x, out += 4) LoadTexel(x, y, out);
         return;
     }
+    if (rawSource) {
+        std::memcpy(out, source.Row(y) + static_cast<size_t>(xBegin) * 4, static_cast<size_t>(xEnd - xBegin) * 4);
+    } else {
+        for (int x = xBegin; x < xEnd; ++x) LoadTexel(x, y, out + static_cast<size_t>(x - xBegin) * 4);
+    }
+    // Only the band's part of the row can lose paint.
+    const int washBegin = std::max(xBegin, washBand.SpanBegin(y));
+    const int washEnd = std::min(xEnd, washBand.SpanEnd(y));
     const float v = band.V(y);
-    for (int x = xBegin; x < xEnd; ++x, out += 4) {
-        LoadTexel(x, y, out);
+    for (int x = washBegin; x < washEnd; ++x) {
+        uint8_t* pixel = out + static_cast<size_t>(x - xBegin) * 4;
+        if ((pixel[0] | pixel[1] | pixel[2]) == 0) continue;
         const float m = FullMaskAt(x, y, band.U(x), v);
-        if (m >= 1.0f || (out[0] | out[1] | out[2]) == 0) continue;
-        const float wash = washPerFrame * (1.0f - m);
+        if (m >= 1.0f) continue;
+        const float wash = WashAt(x, y, m);
+        if (wash <= 0.0f) continue;
         using Engine::PixelMath::kByteToUnit;
-        Store(out, kByteToUnit[out[0]], kByteToUnit[out[1]], kByteToUnit[out[2]], out[3], wash, x, y);
+        Store(pixel, kByteToUnit[pixel[0]], kByteToUnit[pixel[1]], kByteToUnit[pixel[2]], pixel[3], wash, x, y);
     }
 }
 

@@ -1,5 +1,7 @@
 // The frame's stroke as the paint kernels see it: the contact segment, its reach, the picture's full mask and
-// the wash-out, read once in Begin and shared read-only by every band of the pass.
+// the wash-out, read once in Begin and shared read-only by every band of the pass. The wash-out cleans paint
+// outside the full mask only within a band one milk brush wide around it (WashOutBand): spill at the picture's
+// edge fades, paint poured farther out stays and counts against the score.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/ShaderKernel.h"
+#include "gameplay/shaders/WashOutBand.h"
 
 namespace PaintStroke {
 
@@ -108,7 +111,7 @@ public:
     float seconds = 0.0f;
     float distortionOuter = 0.0f;
     bool milkCanBlowOut = false;
-    // Paint lost per frame outside the full mask, in channel units.
+    // Paint lost per frame outside the full mask within the wash-out band, in channel units.
     float washPerFrame = 0.0f;
 
     Engine::TextureSampler source;
@@ -137,6 +140,11 @@ public:
         if (!clampAtPictureEdge || milkCanBlowOut || m >= 1.0f) return 1.0f;
         return distortionOuter + (1.0f - distortionOuter) * m;
     }
+    // The paint pixel (x, y) of full-mask value m loses this frame: washPerFrame x (1 - m) x the band's weight.
+    float WashAt(int x, int y, float m) const {
+        if (washPerFrame <= 0.0f) return 0.0f;
+        return washPerFrame * (1.0f - m) * washBand.At(x, y);
+    }
     void SetClampAtPictureEdge(bool value) { clampAtPictureEdge = value; }
     bool MasksOutside() const { return clampAtPictureEdge && !milkCanBlowOut && distortionOuter < 1.0f; }
 
@@ -152,6 +160,7 @@ public:
     void Store(uint8_t* out, float r, float g, float b, uint8_t alpha, float wash, int x, int y) const;
 
 private:
+    WashOutBand washBand;
     float abx = 0.0f, aby = 0.0f, invLengthSquared = 0.0f;
     float reach = 0.0f;
     bool strokeActive = false;

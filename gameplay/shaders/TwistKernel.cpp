@@ -85,7 +85,7 @@ void TwistKernel::ShadeRow(const Engine::PixelBand& band, int y, int xBegin, int
         const float scale = frame.OutsideScale(m);
         ox *= scale;
         oy *= scale;
-        const float wash = frame.washPerFrame > 0.0f ? frame.washPerFrame * (1.0f - m) : 0.0f;
+        const float wash = frame.WashAt(x, y, m);
 
         uint8_t texel[4];
         frame.LoadTexel(x, y, texel);

@@ -322,7 +322,8 @@ TEST(TwistKernel, DragsPaintAlongTheStick) {
     EXPECT_GT(right, 20);
 }
 
-TEST(PaintKernel, WashOutReducesPaintOutsideTheFullMaskOnly) {
+// Paint spilled near the picture fades; paint farther out (a flood of the cup) stays to count against the score.
+TEST(PaintKernel, WashOutReducesPaintOnlyInABandAroundTheFullMask) {
     struct Case {
         float speed;
         int frames;
@@ -330,6 +331,9 @@ TEST(PaintKernel, WashOutReducesPaintOutsideTheFullMaskOnly) {
     };
     // 0.1 per second is a fifth of a byte step per frame: the dithered rounding must still wash it out.
     const Case cases[] = {{3.0f, 1, 0.05f}, {0.1f, 60, 0.1f}, {6.0f, 20, 0.5f}};
+    // One milk brush wide at the shipped brush 0.5 (0.075 uv), fading over a quarter more; a pixel of margin.
+    const float band = 0.075f * kSide - 1.0f;
+    const float beyond = 0.075f * 1.25f * kSide + 1.0f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         PaintSurface surface;
@@ -346,24 +350,51 @@ TEST(PaintKernel, WashOutReducesPaintOutsideTheFullMaskOnly) {
         for (int frame = 0; frame < c.frames; ++frame) surface.Frame(material);
         const std::vector<uint8_t> after = surface.Pixels();
         double lossR = 0.0, lossG = 0.0;
-        int outside = 0;
+        int near = 0, far = 0;
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 const size_t i = (static_cast<size_t>(y) * kSide + x) * 4;
-                if (InDisc(x, y)) {
+                const float fromPicture = std::hypot(x - 256.0f, y - 256.0f) - 150.0f;
+                if (InDisc(x, y) || fromPicture >= beyond) {
                     ASSERT_TRUE(std::equal(&before[i], &before[i] + 4, &after[i])) << x << "," << y;
+                    far += !InDisc(x, y);
                     continue;
                 }
-                ++outside;
+                if (fromPicture > band) continue;
+                ++near;
                 lossR += (before[i] - after[i]) / 255.0;
                 lossG += (before[i + 1] - after[i + 1]) / 255.0;
                 ASSERT_EQ(after[i + 2], 0);
                 ASSERT_EQ(after[i + 3], 255);
             }
         }
-        EXPECT_NEAR(lossR / outside, c.expectedLoss, 0.01);
-        EXPECT_NEAR(lossG / outside, std::min(c.expectedLoss, 64.0f / 255.0f), 0.01);
+        EXPECT_GT(near, 30000);
+        EXPECT_GT(far, 30000);
+        EXPECT_NEAR(lossR / near, c.expectedLoss, 0.01);
+        EXPECT_NEAR(lossG / near, std::min(c.expectedLoss, 64.0f / 255.0f), 0.01);
     }
+}
+
+// The band follows the brush: a wider brush forgives a wider spill.
+TEST(PaintKernel, WashOutBandWidensWithTheBrush) {
+    int washed[2] = {};
+    for (int run = 0; run < 2; ++run) {
+        PaintSurface surface;
+        surface.Paint([](int, int, uint8_t* p) {
+            p[0] = 200;
+            p[1] = p[2] = 0;
+            p[3] = 255;
+        });
+        auto material = surface.Material(PaintShaders::MilkClampedSpread);
+        material->SetTexture("_FullMask", Mask(InDisc));
+        material->SetFloat("_WashOutSpeed", 6.0f);
+        material->SetFloat("_BrushScale", run == 0 ? 0.5f : 1.0f);
+        surface.Frame(material);
+        for (int x = 0; x < kSide; ++x) washed[run] += surface.At(x, 256)[0] < 200;
+    }
+    // Both sides of the disc along one row, with the fade: about 2 x 48 pixels, then about 2 x 96.
+    EXPECT_NEAR(washed[0], 2 * 0.075f * 1.25f * kSide, 6);
+    EXPECT_NEAR(washed[1], 2 * 0.15f * 1.25f * kSide, 6);
 }
 
 TEST(PaintKernel, MovedPaintAtTheSameBytesOnOneThreadOrMany) {
