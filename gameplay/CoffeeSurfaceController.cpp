@@ -32,6 +32,10 @@ const CoffeeSurfacePropertyIds& Ids() { return CoffeeSurfacePropertyIds::Get(); 
 // Puts the stroke far outside the 0..1 uv square, so the painting kernels see no stroke at all.
 constexpr Engine::Vector4 kNoStroke{-100.0f, -100.0f, 0.0f, 0.0f};
 
+// Where the café has no bump source the light travels from above and in front of the cup (the player's side,
+// -z) down and away from the player: about 55 degrees high, so bumps read as foam and ripples, not as holes.
+constexpr Engine::Vector3 kFallbackLightTravel{0.0f, -0.819f, 0.574f};
+
 GameStateType CurrentGameState() {
     auto manager = GameManager::InstanceIfExist();
     return manager ? manager->CurrentGameStateType() : GameStateType::None;
@@ -88,7 +92,8 @@ void CoffeeSurfaceController::Awake() {
         maxHeight = std::fabs(cup->BorderCoffee());
         minHeight = currentHeight = -std::fabs(cup->SurfaceDownOffset());
     } else {
-        Engine::Debug::LogError("CoffeeSurfaceController: no cup data; the surface stays at the rim", Engine::Ref<Engine::Object>(this));
+        Engine::Debug::LogError("CoffeeSurfaceController: no cup data; the surface stays at the rim",
+                                Engine::Ref<Engine::Object>(this));
         maxHeight = minHeight = currentHeight = 0.0f;
     }
     UpdateHeight();
@@ -100,9 +105,9 @@ void CoffeeSurfaceController::Awake() {
             if (settings.milkMaterial) MaterialMilk = settings.milkMaterial;
             if (ResultMaterial) ResultMaterial->SetFloat(Ids().pixelColorMultiplier, settings.resultPixelMultiplier);
         } catch (const std::exception& error) {
-            Engine::Debug::LogError(std::string("CoffeeSurfaceController: no distortion settings for the current type: ") +
-                                        error.what(),
-                                    Engine::Ref<Engine::Object>(this));
+            Engine::Debug::LogError(
+                std::string("CoffeeSurfaceController: no distortion settings for the current type: ") + error.what(),
+                Engine::Ref<Engine::Object>(this));
         }
     }
     RenderTextureMaterial = MaterialMilk;
@@ -115,7 +120,8 @@ void CoffeeSurfaceController::Awake() {
 
 void CoffeeSurfaceController::OnEnable() {
     if (auto ua = Services::Ua()) {
-        uaSubscription = ua->OnSettingsUpdated.Subscribe([this](UaService& service) { HandleUaSettingsUpdated(service); });
+        uaSubscription =
+            ua->OnSettingsUpdated.Subscribe([this](UaService& service) { HandleUaSettingsUpdated(service); });
     }
     if (auto manager = GameManager::Instance()) {
         gameStateSubscription =
@@ -196,9 +202,9 @@ void CoffeeSurfaceController::ChangeLiquidType(LiquidType liquid) {
     auto liquidData = Data::Liquid();
     std::shared_ptr<LiquidInfo> info = liquidData ? liquidData->GetLiquidInfoByType(liquid) : nullptr;
     if (!info) {
-        Engine::Debug::LogError(std::string("CoffeeSurfaceController: no liquid info for ") +
-                                    std::string(Core::EnumName(liquid)),
-                                Engine::Ref<Engine::Object>(this));
+        Engine::Debug::LogError(
+            std::string("CoffeeSurfaceController: no liquid info for ") + std::string(Core::EnumName(liquid)),
+            Engine::Ref<Engine::Object>(this));
         return;
     }
     ResultMaterial->SetColor(Ids().normalShadowColor, info->ShadowColor());
@@ -279,7 +285,7 @@ void CoffeeSurfaceController::Update() {
     UpdateWaves();
     UpdateHeight();
     if (ResultMaterial) {
-        Engine::Vector3 forward = Engine::Vector3::forward;
+        Engine::Vector3 forward = kFallbackLightTravel;
         if (auto bumpSource = CafeRoots::BumpSourceRoot()) forward = bumpSource->forward();
         ResultMaterial->SetVector(Ids().normalMapLightDir, Engine::Vector4(forward.x, forward.y, forward.z, 0.0f));
     }
@@ -351,7 +357,8 @@ void CoffeeSurfaceController::UpdateWaves() {
     const float deltaTime = Engine::Time::deltaTime();
     for (auto& wave : waveArray) wave.z -= deltaTime;
     if (hit && newPoint) {
-        waveArray[static_cast<size_t>(waveIndex)] = Engine::Vector4(newPoint->x, newPoint->y, wavesParams.x, wavesParams.y);
+        waveArray[static_cast<size_t>(waveIndex)] =
+            Engine::Vector4(newPoint->x, newPoint->y, wavesParams.x, wavesParams.y);
         waveIndex = (waveIndex + 1) % static_cast<int>(waveArray.size());
     }
     if (ResultMaterial) ResultMaterial->SetVectorArray(Ids().wave, waveArray);
@@ -361,7 +368,8 @@ void CoffeeSurfaceController::UpdateHeight() {
     currentHeight = std::min(currentHeight, maxHeight);
     if (ResultMaterial) {
         const float bumpPower = Data::CoffeeSurface() ? Data::CoffeeSurface()->SurfaceBumpPower() : 0.0f;
-        ResultMaterial->SetFloat(Ids().perimeterCoeff, std::min(borderHeight, currentHeight + bumpPower) - currentHeight);
+        ResultMaterial->SetFloat(Ids().perimeterCoeff,
+                                 std::min(borderHeight, currentHeight + bumpPower) - currentHeight);
     }
     if (surface) surface->transform()->SetPosition(transform()->position() + transform()->up() * currentHeight);
 }

@@ -2,8 +2,12 @@
 // perfect fill.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/Input.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector4.h"
+#include "game/cafe/CafeRoots.h"
 #include "gameplay/CoffeeSurfaceFillMaskHandler.h"
 #include "gameplay/CoffeeSurfaceMesh.h"
 #include "tests/gameplay/CoffeeSurfaceTestRig.h"
@@ -161,9 +165,10 @@ TEST(CoffeeSurfacePainting, PerfectFillPaintsOneLiquidPerFrameInReverseOrderThen
         return MakeMask([=](int x, int) { return x >= from && x < to ? uint8_t{255} : uint8_t{0}; });
     };
     rig.coffee->SetCurrentLiquidType(LiquidType::Milk);
-    rig.controller->SetMask(rig.Picture({MaskInfo(LiquidType::Milk, band(0, 100)), MaskInfo(LiquidType::Coffee, band(200, 300)),
-                                         MaskInfo(LiquidType::Chocolate, band(400, 500))},
-                                        MakeMask([](int, int) { return uint8_t{255}; })));
+    rig.controller->SetMask(
+        rig.Picture({MaskInfo(LiquidType::Milk, band(0, 100)), MaskInfo(LiquidType::Coffee, band(200, 300)),
+                     MaskInfo(LiquidType::Chocolate, band(400, 500))},
+                    MakeMask([](int, int) { return uint8_t{255}; })));
     rig.State(GameStateType::CoffeeDraw);
     rig.controller->ResetAll();
     rig.controller->FillPerfectMasks();
@@ -235,10 +240,34 @@ TEST(CoffeeSurfacePainting, DeveloperKeysSetTheLevelOnRelease) {
     EXPECT_FLOAT_EQ(c.CurrentHeight(), c.MinHeight());
 }
 
+// The bumps are lit from the café's bump source; without one from above and in front of the cup, never grazing.
+TEST(CoffeeSurfacePainting, TheLightComesFromTheBumpSourceElseFromAboveInFront) {
+    DrawingRig rig;
+    rig.Frame();
+    const Vector4 fallback = rig.controller->ResultMaterialProperty()->GetVector("_NormalMapLightDir");
+    EXPECT_NEAR(std::hypot(fallback.x, fallback.y, fallback.z), 1.0f, 1e-3f);
+    EXPECT_LT(fallback.y, -0.7f);  // well above the surface
+    EXPECT_GT(fallback.z, 0.3f);   // from the player's side, away from them
+    EXPECT_FLOAT_EQ(fallback.x, 0.0f);
+    EXPECT_FLOAT_EQ(fallback.w, 0.0f);
+
+    auto cafe = Engine::GameObject::Create("Cafe");
+    auto bump = Engine::GameObject::Create("Bump root");
+    bump->transform()->SetRotation(Engine::Quaternion::Euler(Engine::Vector3(30.0f, 90.0f, 0.0f)));
+    auto roots = cafe->AddComponent<CafeRoots>();
+    roots->bumpSourceRoot = bump->transform();
+    roots->Initialize();
+    rig.Frame();
+    const Engine::Vector3 forward = bump->transform()->forward();
+    ExpectVector(rig.controller->ResultMaterialProperty()->GetVector("_NormalMapLightDir"),
+                 Vector4(forward.x, forward.y, forward.z, 0.0f), "bump source");
+}
+
 TEST(CoffeeSurfacePainting, AnAlmostEqualProgressRaisesNoEvent) {
     SurfaceRig rig;
     int raised = 0;
-    auto token = CoffeeSurfaceController::OnProgressChanged.Subscribe([&](CoffeeSurfaceController&, float) { ++raised; });
+    auto token =
+        CoffeeSurfaceController::OnProgressChanged.Subscribe([&](CoffeeSurfaceController&, float) { ++raised; });
     rig.controller->SetAccumulatedProgress(0.5f);
     rig.controller->SetAccumulatedProgress(0.5f + 1e-8f);
     rig.controller->SetAccumulatedProgress(0.6f);

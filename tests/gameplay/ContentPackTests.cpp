@@ -23,7 +23,10 @@
 #include "gameplay/PitchersData.h"
 #include "gameplay/SprinkleData.h"
 #include "gameplay/ThemesData.h"
+#include "gameplay/shaders/DistanceField.h"
+#include "gameplay/shaders/PaintKernel.h"
 #include "tests/gameplay/GameplayTestSupport.h"
+#include "tests/gameplay/ShippedPictures.h"
 
 namespace {
 
@@ -31,9 +34,7 @@ using Engine::LogCapture;
 using Engine::LogType;
 using Engine::Resources;
 
-const SurfacePictureType kPictures[] = {SurfacePictureType::Heart,   SurfacePictureType::Tulip,
-                                        SurfacePictureType::Rosetta, SurfacePictureType::IceCream,
-                                        SurfacePictureType::Smile1,  SurfacePictureType::Stick1};
+const auto& kPictures = GameplayTests::kShippedPictures;
 
 // The fixture's loaders and clean engine, pointed at the content shipped with the game.
 class ShippedContent {
@@ -154,6 +155,126 @@ TEST(ContentPack, EveryPictureHasReadableMasksInsideItsFullMaskAndAnIcon) {
     // The pack covers pictures of one, two and three liquids.
     for (size_t count : {1u, 2u, 3u})
         EXPECT_NE(std::find(liquidCounts.begin(), liquidCounts.end(), count), liquidCounts.end()) << count;
+}
+
+// A liquid's mask is the region to be filled with it: the masks of a picture never share a pixel, and the full
+// mask is their union.
+TEST(ContentPack, ThePicturesMasksAreDisjointAndTheFullMaskIsTheirUnion) {
+    ShippedContent shipped;
+    auto surface = Resources::Load<CoffeeSurfaceData>("Data/CoffeeSurface/Data_CoffeeSurface");
+    ASSERT_TRUE(surface);
+    for (auto type : kPictures) {
+        const auto info = surface->GetPictureInfo(type);
+        const auto full = info.fullMask->GetRawTextureData();
+        int shared = 0, notInUnion = 0, notInFull = 0;
+        for (size_t i = 0; i < full.size(); ++i) {
+            int inside = 0, sum = 0;
+            for (const auto& mask : *info.masksInfos) {
+                const uint8_t b = mask->mask->GetRawTextureData()[i];
+                inside += b > 242;
+                sum += b;
+            }
+            shared += inside > 1;
+            notInFull += inside > 0 && full[i] <= 242;
+            notInUnion += std::abs(sum - full[i]) > 2;
+        }
+        const std::string name(Core::EnumName(type));
+        EXPECT_EQ(shared, 0) << name;
+        EXPECT_EQ(notInFull, 0) << name;
+        EXPECT_EQ(notInUnion, 0) << name;
+    }
+}
+
+// Every part of a mask can be poured: a disc of its liquid's brush fits inside the mask around almost every
+// pixel (corners aside).
+TEST(ContentPack, NoFeatureOfAPictureIsThinnerThanTheBrushOfItsLiquid) {
+    ShippedContent shipped;
+    auto surface = Resources::Load<CoffeeSurfaceData>("Data/CoffeeSurface/Data_CoffeeSurface");
+    auto liquids = Resources::Load<LiquidData>("Data/Liquid/Data_Liquid");
+    ASSERT_TRUE(surface && liquids);
+    for (auto type : kPictures) {
+        const auto info = surface->GetPictureInfo(type);
+        for (const auto& mask : *info.masksInfos) {
+            const auto bytes = mask->mask->GetRawTextureData();
+            const auto liquid = liquids->GetLiquidInfoByType(mask->liquidType);
+            ASSERT_TRUE(liquid);
+            const PaintLiquidForm form =
+                mask->liquidType == LiquidType::Coffee ? PaintLiquidForm::Coffee : PaintLiquidForm::ClampedSpread;
+            const float r = PaintKernel::BrushRadius(form, liquid->BrushScale()) * 512.0f;
+            std::vector<uint8_t> outside(bytes.size()), centres(bytes.size());
+            for (size_t i = 0; i < bytes.size(); ++i) outside[i] = bytes[i] <= 242;
+            const auto toOutside = DistanceField::SquaredToMarked(outside, 512, 512);
+            for (size_t i = 0; i < bytes.size(); ++i) centres[i] = toOutside[i] >= r * r;
+            const auto toCentre = DistanceField::SquaredToMarked(centres, 512, 512);
+            int inside = 0, thin = 0;
+            for (size_t i = 0; i < bytes.size(); ++i) {
+                inside += !outside[i];
+                thin += !outside[i] && toCentre[i] > r * r;
+            }
+            EXPECT_LT(static_cast<float>(thin), 0.03f * static_cast<float>(inside))
+                << Core::EnumName(type) << " " << Core::EnumName(mask->liquidType);
+        }
+    }
+}
+
+// Every liquid reads against the crema it is poured on, and the shown mask against both.
+TEST(ContentPack, LiquidsAndTheMaskTintStandOutFromTheSurface) {
+    ShippedContent shipped;
+    auto surface = Resources::Load<CoffeeSurfaceData>("Data/CoffeeSurface/Data_CoffeeSurface");
+    auto liquids = Resources::Load<LiquidData>("Data/Liquid/Data_Liquid");
+    ASSERT_TRUE(surface && liquids);
+    auto luma = [](Engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const auto brown = surface->GetSurfaceByType(CoffeeSurfaceType::Brown);
+    ASSERT_TRUE(brown && brown->texture);
+    Engine::Color crema(0.0f, 0.0f, 0.0f, 1.0f);
+    const auto pixels = brown->texture->GetPixels();
+    for (const auto& p : pixels) crema = Engine::Color(crema.r + p.r, crema.g + p.g, crema.b + p.b, 1.0f);
+    const float n = static_cast<float>(pixels.size());
+    crema = Engine::Color(crema.r / n, crema.g / n, crema.b / n, 1.0f);
+    for (auto liquid : {LiquidType::Milk, LiquidType::Coffee, LiquidType::Chocolate}) {
+        const float difference = std::fabs(luma(liquids->GetLiquidInfoByType(liquid)->ResultColor()) - luma(crema));
+        EXPECT_GT(difference, 0.15f) << Core::EnumName(liquid);
+    }
+    EXPECT_GT(luma(brown->maskColor) - luma(crema), 0.2f);
+}
+
+// The drink's light has something to play on: crema heights and a soft specular.
+TEST(ContentPack, PicturesHaveCremaHeightsAndASpecularSheen) {
+    ShippedContent shipped;
+    auto surface = Resources::Load<CoffeeSurfaceData>("Data/CoffeeSurface/Data_CoffeeSurface");
+    ASSERT_TRUE(surface && surface->DefaultNormalMap());
+    EXPECT_GT(surface->SpecIntensity(), 0.0f);
+    EXPECT_GT(surface->SpecShininess(), 0.0f);
+    for (auto type : kPictures) {
+        const auto info = surface->GetPictureInfo(type);
+        EXPECT_TRUE(info.isSpecular) << Core::EnumName(type);
+        ASSERT_TRUE(info.normalMapTexture);
+        const auto heights = info.normalMapTexture->GetRawTextureData();
+        const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+        EXPECT_GT(*high - *low, 20) << Core::EnumName(type) << " has a flat normal map";
+    }
+}
+
+TEST(ContentPack, EveryToppingAndCupHasItsPictures) {
+    ShippedContent shipped;
+    auto sprinkles = Resources::Load<SprinkleData>("Data/Sprinkle/Data_Sprinkle");
+    auto cups = Resources::Load<CupData>("Data/CupData/Data_Cup");
+    ASSERT_TRUE(sprinkles && cups);
+    int toppings = 0;
+    for (SprinkleType type : Core::EnumValues<SprinkleType>()) {
+        std::shared_ptr<SprinkleData::Info> info;
+        try {
+            info = sprinkles->GetSprinkleInfoByType(type);
+        } catch (const Core::Exception&) {
+            continue;  // not shipped
+        }
+        ++toppings;
+        EXPECT_TRUE(sprinkles->GetIcon(type)) << Core::EnumName(type);
+        EXPECT_TRUE(sprinkles->GetIconWithRim(type)) << Core::EnumName(type);
+    }
+    EXPECT_GT(toppings, 0);
+    for (const auto& cup : cups->CupInfos())
+        EXPECT_TRUE(cups->GetCupIcon(cup->CupType)) << Core::EnumName(cup->CupType);
 }
 
 TEST(ContentPack, TheStickPictureHasAScriptedPathWithALiquidPartAndAStickPart) {

@@ -4,29 +4,16 @@
 // ($BREWDOCK_PNG_DIR, else the temporary folder's "brewdock-first-pour").
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "engine/math/Quaternion.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
-#include "gameplay/CoffeeSurfaceMesh.h"
 #include "gameplay/LayerManager.h"
 #include "tests/gameplay/CoffeeSurfaceTestRig.h"
+#include "tests/gameplay/PicturePourRig.h"
 
 namespace {
 
 using Engine::Vector2;
 using Engine::Vector3;
 using GameplayTests::SurfaceRig;
-
-std::filesystem::path PngFolder() {
-    const char* chosen = std::getenv("BREWDOCK_PNG_DIR");
-    std::filesystem::path folder = chosen && *chosen ? std::filesystem::path(chosen)
-                                                     : std::filesystem::temp_directory_path() / "brewdock-first-pour";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // The drawing of the shipped Heart with the milk selected and the cup's own look, tuned as the game starts.
 struct PourRig : SurfaceRig {
@@ -64,7 +51,8 @@ struct PourRig : SurfaceRig {
             bool pouring = false;
             for (float u = 0.0f; u <= 1.0f; u += step) {
                 // Stay a little inside the edge, where a careful player's stream lands.
-                const bool inside = Inside(Vector2(u - step, v)) && Inside(Vector2(u, v)) && Inside(Vector2(u + step, v));
+                const bool inside =
+                    Inside(Vector2(u - step, v)) && Inside(Vector2(u, v)) && Inside(Vector2(u + step, v));
                 if (inside) {
                     PourAt(Vector2(u, v));
                     pouring = true;
@@ -78,20 +66,8 @@ struct PourRig : SurfaceRig {
     }
 
     void WriteDrink(const std::string& name) {
-        auto cameraObject = Engine::GameObject::Create("DrinkCamera");
-        const Vector3 centre = controller->CoffeeSurfaceMesh()->transform()->position();
-        cameraObject->transform()->SetPositionAndRotation(centre + Vector3(0.0f, 10.0f, 0.0f),
-                                                          Engine::Quaternion::Euler(Vector3(90.0f, 0.0f, 0.0f)));
-        auto camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(Data::CoffeeSurface()->SurfaceRadius() * 1.05f);
-        camera->SetCullingMask(1 << LayerManager::ResultLayer());
-        camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
-        camera->SetBackgroundColor(Engine::Color(0.93f, 0.91f, 0.88f, 1.0f));
-        camera->SetTargetTexture(Engine::Object::Create<Engine::RenderTexture>(512, 512, 24));
-        camera->Render();
-        EXPECT_TRUE(camera->targetTexture()->WritePng((PngFolder() / (name + ".png")).string()));
-        Engine::Object::Destroy(cameraObject);
+        const auto file = GameplayTests::PourPngFolder("brewdock-first-pour") / (name + ".png");
+        EXPECT_TRUE(GameplayTests::RenderDrink(*controller, 512)->WritePng(file.string()));
     }
 
     CoffeeSurfaceData::PictureInfo picture;
