@@ -100,6 +100,15 @@ Ref<Object> LoadTexture(const AssetSource& source) {
     return texture;
 }
 
+// The type a JSON asset names under Resources::TypeKey: the text of a string, the JSON text of anything else,
+// "none" when the document is not an object or has no such key.
+std::string RecordedType(const nlohmann::json& document) {
+    if (!document.is_object()) return "none";
+    auto found = document.find(Resources::TypeKey);
+    if (found == document.end()) return "none";
+    return found->is_string() ? found->get<std::string>() : found->dump();
+}
+
 std::string DefaultContentRoot() { return std::string(BREWDOCK_ASSETS_DIR) + "/Resources"; }
 
 struct ResourcesState {
@@ -317,6 +326,14 @@ void Resources::AddJsonLoader(const std::type_info& type, std::string typeName, 
             Debug::LogError("Resource file '" + source.fileLabel + "' is not valid JSON: " + error.what());
             return Ref<Object>();
         }
+        // A document written for another type would otherwise fill a T with defaults and pass for one.
+        const std::string found = RecordedType(document);
+        if (found != typeName) {
+            Debug::LogError("Resource file '" + source.fileLabel + "' was refused: expected " + typeName + ", found " +
+                            found + ".");
+            return Ref<Object>();
+        }
+        document.erase(std::string(Resources::TypeKey));
         Ref<Object> asset = make();
         asset->SetName(Detail::ResourceName(source.path));
         try {

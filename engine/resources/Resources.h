@@ -25,7 +25,8 @@ namespace Engine {
 // What a load of T can find at a path, in this order: a cached asset that is a T; for T = GameObject, the
 // registered template; then the files of that name, by extension in byte order, each offered to the loaders for
 // T: TextAsset (any file except images), Texture2D (.png, .jpg, .jpeg) and the JSON types registered with
-// RegisterJsonAsset (.json). T = Object takes whatever comes first. Nothing found is none, without a log line.
+// RegisterJsonAsset (.json, recording T under TypeKey). T = Object takes whatever comes first (for a .json file, its
+// text asset). Nothing found is none, without a log line.
 class Resources {
 public:
     Resources() = delete;
@@ -36,8 +37,8 @@ public:
     static void SetContentRoot(std::string directory);
 
     // The asset of type T at the path; loaded once and cached, so a second load gives the same asset while it
-    // lives. A file that cannot be used (not valid JSON, a loader that throws, not an image) gives one engine
-    // error line and none. Asking for a T no loader makes logs an error and gives none.
+    // lives. A file that cannot be used (not valid JSON, JSON written for another type, a loader that throws, not
+    // an image) gives one engine error line and none. Asking for a T no loader makes logs an error and gives none.
     template <class T>
     static Ref<T> Load(std::string_view path);
     // A settings asset, stored under its type's name at the top of the content root ("TargetSettings.json").
@@ -58,9 +59,14 @@ public:
     // objects and components are not assets: an error is logged and nothing happens.
     static void UnloadAsset(const Ref<Object>& asset);
 
+    // The member of a JSON asset's top-level object that names the type it was written for: TypeName<T>().
+    static constexpr std::string_view TypeKey = "$type";
+
     // Start-up registration: T (an Object type constructible without arguments, usually a ScriptableObject) is
     // loaded from "<path>.json" by making a new T, naming it by the path's last component and calling fill with
-    // the parsed document. fill may throw on a document it cannot use. Registering T again replaces its loader.
+    // the parsed document, without its TypeKey member. A document whose TypeKey is missing or names another type
+    // is refused with one engine error line ("Resource file '<file>' was refused: expected <T>, found <type or
+    // none>.") and gives none, as does one fill throws on. Registering T again replaces its loader.
     template <class T>
     static void RegisterJsonAsset(std::function<void(T&, const nlohmann::json&)> fill);
     // Start-up registration of a template: factory builds the root (and its hierarchy) of one copy, in the active

@@ -25,21 +25,24 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
 class ScriptedPaths : public ::testing::Test {
 protected:
     void SetUp() override {
-        content.Write("Data/Pitchers/Data_Pitchers.json", R"({"delayBetweenColors": 0.5})");
+        content.WriteAsset<PitchersData>("Data/Pitchers/Data_Pitchers.json", R"({"delayBetweenColors": 0.5})");
         Data::SetPitchers(Engine::Resources::Load<PitchersData>("Data/Pitchers/Data_Pitchers"));
-        content.Write("Gestures/Swirl.json", R"({"lines": [[{"x": 0, "y": 0}, {"x": 1, "y": 1}]]})");
+        content.WriteAsset<GesturePattern>("Gestures/Swirl.json",
+                                           R"({"lines": [[{"x": 0, "y": 0}, {"x": 1, "y": 1}]]})");
         root->SetLocalPosition(Vector3(0, 2, 0));
         rotation->SetLocalPosition(Vector3(0, 5, 0));
     }
 
     // Two parts: Milk, then the given liquid; the first waits 0.25 s at its second point.
     Ref<AutoPitcherData> TwoParts(const std::string& secondLiquid) {
-        content.Write("Auto/" + secondLiquid + ".json", R"({"moveDurationNextPoint": 0.1, "pitcherPaths": [
+        content.WriteAsset<AutoPitcherData>("Auto/" + secondLiquid + ".json",
+                                            R"({"moveDurationNextPoint": 0.1, "pitcherPaths": [
             {"duration": 1, "ease": 1, "liquidType": "Milk", "toolType": "Liquid", "gesturePattern": "Gestures/Swirl",
              "trajectoryMovement": [{"point": {"x": 1, "y": 7, "z": 1}}, {"point": {"x": 3, "y": 7, "z": 1},
              "delay": 0.25}]},
-            {"duration": 0.5, "ease": 1, "liquidType": ")" + secondLiquid +
-                                                            R"(", "toolType": "Stick", "twistPower": 2,
+            {"duration": 0.5, "ease": 1, "liquidType": ")" +
+                                                secondLiquid +
+                                                R"(", "toolType": "Stick", "twistPower": 2,
              "trajectoryMovement": [{"point": {"x": -1, "z": -2}}, {"point": {"x": -2, "z": -2}}]}]})");
         auto data = Engine::Resources::Load<AutoPitcherData>("Auto/" + secondLiquid);
         EXPECT_TRUE(data);
@@ -188,7 +191,7 @@ TEST_F(ScriptedPaths, MoveGoesOnlyWhereTheCallerPlaysIt) {
 }
 
 TEST_F(ScriptedPaths, APartWithoutWaypointsCannotBeBuilt) {
-    content.Write("Auto/Empty.json", R"({"pitcherPaths": [{"duration": 1, "trajectoryMovement": [
+    content.WriteAsset<AutoPitcherData>("Auto/Empty.json", R"({"pitcherPaths": [{"duration": 1, "trajectoryMovement": [
         {"point": {"x": 1}}]}, {"duration": 1}]})");
     auto data = Engine::Resources::Load<AutoPitcherData>("Auto/Empty");
     ASSERT_TRUE(data);
@@ -212,7 +215,8 @@ TEST_F(ScriptedPaths, AColourChangeWithoutThePitcherDataFailsBeforeAnythingIsBui
 }
 
 TEST_F(ScriptedPaths, TrajectoryMoveStartsOnTheFirstPointAndEasesAsAsked) {
-    content.Write("Auto/Stick.json", R"({"pitcherPaths": [{"duration": 1, "ease": 5, "trajectoryMovement": [
+    content.WriteAsset<AutoPitcherData>("Auto/Stick.json",
+                                        R"({"pitcherPaths": [{"duration": 1, "ease": 5, "trajectoryMovement": [
         {"point": {"x": 0, "y": 0, "z": 0}}, {"point": {"x": 4, "y": 0, "z": 0}}]}]})");
     auto data = Engine::Resources::Load<AutoPitcherData>("Auto/Stick");
     root->SetLocalPosition(Vector3(9, 9, 9));

@@ -35,11 +35,11 @@ protected:
     }
 
     void WritePicture(const std::string& name, const std::string& json) {
-        content.Write("Data/CoffeeSurface/Pictures/Picture_" + name + ".json", json);
+        content.WriteAsset<PictureData>("Data/CoffeeSurface/Pictures/Picture_" + name + ".json", json);
     }
 
     Ref<CoffeeSurfaceData> LoadSurface(const std::string& json, const std::string& path = "Data/Surface") {
-        content.Write(path + ".json", json);
+        content.WriteAsset<CoffeeSurfaceData>(path + ".json", json);
         return Resources::Load<CoffeeSurfaceData>(path);
     }
 
@@ -187,7 +187,7 @@ TEST_F(CoffeeSurfaceDataAsset, ReadsSurfacesCupSettingsAndClampsTheSpecularRange
 }
 
 TEST_F(CoffeeSurfaceDataAsset, CurrentDistortionSettingsIsTheEntryOfTheCurrentType) {
-    content.Write("Settings/CommonDistortionSettings.json", R"({"settings": {
+    content.WriteAsset<CommonDistortionSettings>("Settings/CommonDistortionSettings.json", R"({"settings": {
         "ClampedSpread": {"progressPixelMultiplier": 2.5, "resultPixelMultiplier": 1.5}}})");
     auto loaded =
         LoadSurface(R"({"settings": "Settings/CommonDistortionSettings", "distortionType": "ClampedSpread"})");
@@ -215,7 +215,8 @@ TEST_F(CoffeeSurfaceDataAsset, RemoteSettersStoreTheirValues) {
 }
 
 TEST_F(CoffeeSurfaceDataAsset, ADistortionTypeTheSettingsCannotServeIsRefused) {
-    content.Write("Settings/Distortion.json", R"({"settings": {"UnhinderedSpread": {}}})");
+    content.WriteAsset<CommonDistortionSettings>("Settings/Distortion.json",
+                                                 R"({"settings": {"UnhinderedSpread": {}}})");
     auto loaded = LoadSurface(R"({"settings": "Settings/Distortion", "distortionType": "UnhinderedSpread"})");
     ASSERT_TRUE(loaded);
     LogCapture log;

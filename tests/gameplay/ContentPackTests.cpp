@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/enums/EnumNames.h"
+#include "engine/render/Material.h"
+#include "framework/initialization/InitializationQueueConfiguration.h"
+#include "game/levels/LevelsData.h"
 #include "gameplay/AutoPitcherData.h"
 #include "gameplay/CoffeeSurfaceData.h"
+#include "gameplay/CommonDistortionSettings.h"
 #include "gameplay/CupData.h"
 #include "gameplay/LiquidData.h"
 #include "gameplay/PictureData.h"
@@ -39,6 +47,47 @@ void ExpectUsableMask(const Engine::Ref<Engine::Texture2D>& mask, const std::str
     EXPECT_TRUE(mask->isReadable()) << name;
     EXPECT_EQ(mask->width(), 512) << name;
     EXPECT_EQ(mask->height(), 512) << name;
+}
+
+template <class T>
+std::pair<const std::string, std::function<bool(const std::string&)>> TypedLoad() {
+    return {Resources::TypeName<T>(),
+            [](const std::string& path) { return static_cast<bool>(Resources::Load<T>(path)); }};
+}
+
+TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
+    ShippedContent shipped;
+    LevelsData::RegisterAsset();
+    Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
+    const std::map<std::string, std::function<bool(const std::string&)>> loads = {
+        TypedLoad<CoffeeSurfaceData>(),
+        TypedLoad<CommonDistortionSettings>(),
+        TypedLoad<PictureData>(),
+        TypedLoad<LiquidData>(),
+        TypedLoad<ThemesData>(),
+        TypedLoad<CupData>(),
+        TypedLoad<AutoPitcherData>(),
+        TypedLoad<PitchersData>(),
+        TypedLoad<SprinkleData>(),
+        TypedLoad<Engine::Material>(),
+        TypedLoad<LevelsData>(),
+        TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>()};
+    const std::filesystem::path root = Resources::contentRoot();
+    int files = 0;
+    LogCapture log;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        std::filesystem::path relative = std::filesystem::relative(entry.path(), root);
+        const std::string path = relative.replace_extension().generic_string();
+        const auto document = nlohmann::json::parse(std::ifstream(entry.path()));
+        ASSERT_TRUE(document.contains(Resources::TypeKey)) << path;
+        const auto load = loads.find(document[Resources::TypeKey].get<std::string>());
+        ASSERT_NE(load, loads.end()) << path << " records " << document[Resources::TypeKey];
+        EXPECT_TRUE(load->second(path)) << path;
+    }
+    EXPECT_GT(files, 20);
+    EXPECT_TRUE(log.Entries(LogType::Error).empty());
 }
 
 TEST(ContentPack, EveryDataAssetLoadsWithoutErrors) {

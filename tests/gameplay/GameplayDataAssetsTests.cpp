@@ -25,11 +25,11 @@ TEST(GameplayDataAssets, DocumentsThatDoNotFitGiveNoAssetAndOneErrorLine) {
         {R"({"liquidsInfos": {"4": {}}})", "Field 'liquidsInfos' has a key that is not a member name: \"4\""},
         {R"({"liquidsInfos": {"Milk": {"normalMapEffect": "strong"}}})", "Field 'normalMapEffect' is not a number"},
         {R"({"liquidsInfos": []})", "Field 'liquidsInfos' is not an object"},
-        {R"([1, 2])", "Field 'LiquidData' is not an object"},
+        {R"([1, 2])", "was refused: expected LiquidData, found none."},
     };
     for (const auto& c : cases) {
         GameplayTests::ContentWorld content;
-        content.Write("Data/Liquid/Data_Liquid.json", c.document);
+        content.WriteAsset<LiquidData>("Data/Liquid/Data_Liquid.json", c.document);
         LogCapture log;
         EXPECT_FALSE(Resources::Load<LiquidData>("Data/Liquid/Data_Liquid")) << c.document;
         ASSERT_EQ(log.Entries(LogType::Error).size(), 1u) << c.document;
@@ -40,10 +40,11 @@ TEST(GameplayDataAssets, DocumentsThatDoNotFitGiveNoAssetAndOneErrorLine) {
 
 TEST(GameplayDataAssets, EnumValuesAreReadByTheirExactNames) {
     GameplayTests::ContentWorld content;
-    content.Write("Data/Pitchers/A.json", R"({"pourHelp": "RestrictPourOutOfMask", "stickControl": "TapByOne",
+    content.WriteAsset<PitchersData>("Data/Pitchers/A.json",
+                                     R"({"pourHelp": "RestrictPourOutOfMask", "stickControl": "TapByOne",
         "defaultPitcherMovement": "FollowMove"})");
-    content.Write("Data/Pitchers/B.json", R"({"pourHelp": "restrictpouroutofmask"})");
-    content.Write("Data/Pitchers/C.json", R"({"pourHelp": 3})");
+    content.WriteAsset<PitchersData>("Data/Pitchers/B.json", R"({"pourHelp": "restrictpouroutofmask"})");
+    content.WriteAsset<PitchersData>("Data/Pitchers/C.json", R"({"pourHelp": 3})");
     auto a = Resources::Load<PitchersData>("Data/Pitchers/A");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->PourHelp(), PourHelpType::RestrictPourOutOfMask);
@@ -58,7 +59,7 @@ TEST(GameplayDataAssets, EnumValuesAreReadByTheirExactNames) {
 TEST(GameplayDataAssets, AssetReferencesOutsideTheContentRootAreNeverLoaded) {
     GameplayTests::ContentWorld content;
     content.WriteTexture("Masks/inside");
-    content.Write("Data/Cup.json", R"({"cupInfos": [{"CupType": "Cat", "path": "/etc/passwd",
+    content.WriteAsset<CupData>("Data/Cup.json", R"({"cupInfos": [{"CupType": "Cat", "path": "/etc/passwd",
         "cupImage": "../Resources/Masks/inside"}, {"CupType": "Lego", "path": "Templates\\Cups\\Lego",
         "cupImage": "Masks/inside"}]})");
     LogCapture log;
@@ -73,8 +74,9 @@ TEST(GameplayDataAssets, AssetReferencesOutsideTheContentRootAreNeverLoaded) {
 
 TEST(GameplayDataAssets, PicturesReferToTheirOwnAssetsAndTheSurfaceToItsSettings) {
     GameplayTests::ContentWorld content;
-    content.Write("Settings/Distortion.json", R"({"settings": {"None": {"resultPixelMultiplier": 3}}})");
-    content.Write("Data/Surface.json", R"({"settings": "Settings/Distortion"})");
+    content.WriteAsset<CommonDistortionSettings>("Settings/Distortion.json",
+                                                 R"({"settings": {"None": {"resultPixelMultiplier": 3}}})");
+    content.WriteAsset<CoffeeSurfaceData>("Data/Surface.json", R"({"settings": "Settings/Distortion"})");
     auto surface = Resources::Load<CoffeeSurfaceData>("Data/Surface");
     ASSERT_TRUE(surface);
     ASSERT_TRUE(surface->Settings());

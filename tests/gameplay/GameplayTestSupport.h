@@ -26,6 +26,7 @@
 #include "gameplay/GameplayDataAssets.h"
 #include "gameplay/LayerManager.h"
 #include "gameplay/shaders/CoffeeShaders.h"
+#include "tests/engine/resources/JsonAssetTestSupport.h"
 
 namespace GameplayTests {
 
@@ -55,6 +56,11 @@ public:
         const auto file = root / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
+    // A JSON asset of type T: text stamped with T's type name.
+    template <class T>
+    void WriteAsset(const std::string& relative, const std::string& text) const {
+        Write(relative, ResourcesTests::TypedJson<T>(text));
     }
     void Remove(const std::string& relative) const { std::filesystem::remove(root / relative); }
     // A 2 x 2 PNG at "<path>.png" (path is the resource path).

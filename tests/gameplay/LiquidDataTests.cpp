@@ -11,7 +11,7 @@ using Engine::Ref;
 class LiquidDataAsset : public ::testing::Test {
 protected:
     void SetUp() override {
-        content.Write("Data/Liquid/Data_Liquid.json", R"({"liquidsInfos": {
+        content.WriteAsset<LiquidData>("Data/Liquid/Data_Liquid.json", R"({"liquidsInfos": {
             "Milk": {"distParams": {"distortionInner": 0.5, "brushSize": 0.7}, "soundKey": "liquid_milk",
                      "resultColor": {"r": 1, "g": 1, "b": 1}},
             "Coffee": {}, "Chocolate": {}, "Honey": {"normalMapEffect": 3}}})");

@@ -15,7 +15,7 @@ using Engine::Resources;
 TEST(MaterialAsset, ReadsItsShaderAndEveryKindOfValue) {
     GameplayTests::ContentWorld content;
     content.WriteTexture("Textures/Mask");
-    content.Write("Materials/Tinted.json", R"({
+    content.WriteAsset<Material>("Materials/Tinted.json", R"({
         "shader": "Engine/Clear",
         "floats": {"_Strength": 0.5}, "ints": {"_Flag": 3},
         "colors": {"_Color": {"r": 1, "g": 0.5, "b": 0, "a": 1}},
@@ -47,7 +47,7 @@ TEST(MaterialAsset, AFileThatNamesNoUsableShaderDoesNotLoad) {
     };
     for (const Case& c : cases) {
         GameplayTests::ContentWorld content;
-        content.Write("Materials/Broken.json", c.document);
+        content.WriteAsset<Material>("Materials/Broken.json", c.document);
         Engine::LogCapture log;
         EXPECT_FALSE(Resources::Load<Material>("Materials/Broken")) << c.name;
         EXPECT_FALSE(log.Entries(Engine::LogType::Error).empty()) << c.name;

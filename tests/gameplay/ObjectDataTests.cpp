@@ -19,18 +19,18 @@ protected:
         content.WriteTexture("Icons/cup");
         content.WriteTexture("Icons/cup2");
         content.WriteTexture("Icons/rim");
-        content.Write("Data/CupData/Data_Cup.json", R"({"cupInfos": [
+        content.WriteAsset<CupData>("Data/CupData/Data_Cup.json", R"({"cupInfos": [
             {"CupType": "Cat", "path": "Templates/Cups/Cat", "cupImage": "Icons/cup"},
             {"CupType": "Lego", "path": "Templates/Cups/Lego"},
             {"CupType": "Cat", "path": "Templates/Cups/CatAgain", "cupImage": "Icons/cup2"}],
             "surfaceDownOffset": -0.4, "borderCoffee": 0.2, "speedFill": 0.12})");
-        content.Write("Data/Sprinkle/Data_Sprinkle.json", R"({
+        content.WriteAsset<SprinkleData>("Data/Sprinkle/Data_Sprinkle.json", R"({
             "sprinklesIcons": {"Cinnamon": {"mainImage": "Icons/cup", "rimImage": "Icons/rim"}},
             "sprinkles": {"Cinnamon": {"path": "Templates/Sprinkles/Cinnamon", "vibrationFrequency": 0.1},
                           "Donut": {"path": "Templates/Sprinkles/Donut", "sprinkleActionType": "Animated",
                                     "isStatic": false}},
             "sprinklingTime": 2, "vibrationDelay": 0.3})");
-        content.Write("Data/Themes/Data_Themes.json", R"({"themesSettings": {"Seven": {
+        content.WriteAsset<ThemesData>("Data/Themes/Data_Themes.json", R"({"themesSettings": {"Seven": {
             "backgroundColor": {"r": 1, "g": 0, "b": 0}, "backgroundShadowColor": {"r": 0, "g": 0, "b": 1}}}})");
         cups = Resources::Load<CupData>("Data/CupData/Data_Cup");
         sprinkles = Resources::Load<SprinkleData>("Data/Sprinkle/Data_Sprinkle");

@@ -16,7 +16,7 @@ using Engine::Ref;
 class PitchersDataAsset : public ::testing::Test {
 protected:
     Ref<PitchersData> Load(const std::string& json) {
-        content.Write("Data/Pitchers/Data_Pitchers.json", json);
+        content.WriteAsset<PitchersData>("Data/Pitchers/Data_Pitchers.json", json);
         return Engine::Resources::Load<PitchersData>("Data/Pitchers/Data_Pitchers");
     }
 
@@ -48,7 +48,7 @@ TEST_F(PitchersDataAsset, ConstructorDefaultsHoldForAnEmptyDocument) {
 
 TEST_F(PitchersDataAsset, LooksUpPathsIconsSoundsAndScriptedPaths) {
     content.WriteTexture("Icons/bear");
-    content.Write("Data/Pitchers/Auto/Heart.json", R"({"moveDurationNextPoint": 0.2})");
+    content.WriteAsset<AutoPitcherData>("Data/Pitchers/Auto/Heart.json", R"({"moveDurationNextPoint": 0.2})");
     auto loaded = Load(R"({"pitcherPaths": {"Bear": {"icon": "Icons/bear", "path": "Templates/Pitchers/Bear"}},
         "idleSoundKeys": {"Honey": {"idleKey": "bees_loop"}}, "stickPath": {"path": "Templates/Stick"},
         "autoPitcherDatas": {"Heart": "Data/Pitchers/Auto/Heart"}, "delayBetweenColors": 0.4})");

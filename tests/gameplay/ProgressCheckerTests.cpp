@@ -219,9 +219,10 @@ TEST_F(ProgressCheckerTest, MissingDistortionSettingsWarnOnceAndUseOne) {
 }
 
 TEST_F(ProgressCheckerTest, MultiplierComesFromTheCurrentDistortionSettings) {
-    content.Write("Settings/Distortion.json", R"({"settings": {
+    content.WriteAsset<CommonDistortionSettings>("Settings/Distortion.json", R"({"settings": {
         "ClampedSpread": {"progressPixelMultiplier": 2.0, "resultPixelMultiplier": 1.5}}})");
-    content.Write("Data/Surface.json", R"({"settings": "Settings/Distortion", "distortionType": "ClampedSpread"})");
+    content.WriteAsset<CoffeeSurfaceData>("Data/Surface.json",
+                                          R"({"settings": "Settings/Distortion", "distortionType": "ClampedSpread"})");
     Data::SetCoffeeSurface(Engine::Resources::Load<CoffeeSurfaceData>("Data/Surface"));
     ASSERT_TRUE(Data::CoffeeSurface());
     // Paint 64 / 255 reaches the border 0.5 only once doubled.

@@ -13,10 +13,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/resources/TextAsset.h"
+#include "tests/engine/resources/JsonAssetTestSupport.h"
 #include "tests/engine/resources/ResourcesTestSupport.h"
 
 using namespace Engine;
 using ResourcesTests::ResourcesWorld;
+using ResourcesTests::TypedJson;
 
 namespace {
 
@@ -138,7 +140,7 @@ TEST(Resources, DestroyedCachedAssetIsLoadedAgain) {
 TEST(Resources, DataAssetIsFilledFromItsJsonFileByItsRegisteredLoader) {
     ResourcesWorld resources;
     RegisterLevelData();
-    resources.Write("Data/Levels/Data_Levels.json", R"({"title": "Heart", "stars": 3})");
+    resources.Write("Data/Levels/Data_Levels.json", TypedJson<LevelData>(R"({"title": "Heart", "stars": 3})"));
     auto data = Resources::Load<LevelData>("Data/Levels/Data_Levels");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->title, "Heart");
@@ -164,7 +166,7 @@ TEST(Resources, UnusableJsonGivesNoneAndOneErrorLineAndLeavesNoHalfFilledAsset) 
           Case{R"({"title": 7})", "Resource file 'Data/Bad.json' could not be loaded as LevelData: "}}) {
         ResourcesWorld resources;
         RegisterLevelData();
-        resources.Write("Data/Bad.json", c.json);
+        resources.Write("Data/Bad.json", TypedJson<LevelData>(c.json));
         LogCapture log;
         EXPECT_FALSE(Resources::Load<LevelData>("Data/Bad")) << c.json;
         auto errors = Errors(log);
@@ -178,7 +180,7 @@ TEST(Resources, LoaderErrorsOfAnyKindAreLoggedWithTheirText) {
     ResourcesWorld resources;
     Resources::RegisterJsonAsset<CafeSettings>(
         [](CafeSettings&, const nlohmann::json&) { throw std::runtime_error("tables must be even"); });
-    resources.Write("CafeSettings.json", "{}");
+    resources.Write("CafeSettings.json", TypedJson<CafeSettings>("{}"));
     LogCapture log;
     EXPECT_FALSE(Resources::LoadSettings<CafeSettings>());
     EXPECT_TRUE(log.Has(LogType::Error,
@@ -189,7 +191,7 @@ TEST(Resources, SettingsAssetLoadsByItsTypeName) {
     ResourcesWorld resources;
     Resources::RegisterJsonAsset<CafeSettings>(
         [](CafeSettings& settings, const nlohmann::json& json) { settings.tables = json.at("tables").get<int>(); });
-    resources.Write("CafeSettings.json", R"({"tables": 9})");
+    resources.Write("CafeSettings.json", TypedJson<CafeSettings>(R"({"tables": 9})"));
     EXPECT_EQ(Resources::TypeName<CafeSettings>(), "CafeSettings");
     auto settings = Resources::LoadSettings<CafeSettings>();
     ASSERT_TRUE(settings);
@@ -201,7 +203,7 @@ TEST(Resources, RegisteringATypeAgainReplacesItsLoader) {
     ResourcesWorld resources;
     Resources::RegisterJsonAsset<CafeSettings>([](CafeSettings& s, const nlohmann::json&) { s.tables = 1; });
     Resources::RegisterJsonAsset<CafeSettings>([](CafeSettings& s, const nlohmann::json&) { s.tables = 2; });
-    resources.Write("CafeSettings.json", "{}");
+    resources.Write("CafeSettings.json", TypedJson<CafeSettings>("{}"));
     auto settings = Resources::LoadSettings<CafeSettings>();
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->tables, 2);
@@ -209,7 +211,7 @@ TEST(Resources, RegisteringATypeAgainReplacesItsLoader) {
 
 TEST(Resources, TypeWithoutALoaderIsAnErrorLineAndNone) {
     ResourcesWorld resources;
-    resources.Write("CafeSettings.json", "{}");
+    resources.Write("CafeSettings.json", TypedJson<CafeSettings>("{}"));
     LogCapture log;
     EXPECT_FALSE(Resources::LoadSettings<CafeSettings>());
     EXPECT_TRUE(

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/helpers/ScriptableSingleton.h"
+#include "tests/engine/resources/JsonAssetTestSupport.h"
 #include "tests/framework/helpers/FrameworkTestWorld.h"
 
 using Engine::Resources;
@@ -50,13 +51,13 @@ TEST(ScriptableSingleton, AMissingAssetGivesTheCodeDefaultsAndExistsOnlyOnceInst
 TEST(ScriptableSingleton, TheAssetUnderTheTypeNameIsLoadedOnceAndKept) {
     FrameworkTests::FrameworkTestWorld world;
     RegisterBrewSettings();
-    world.WriteResource("BrewSettings.json", R"({"cupsPerTray": 7})");
+    world.WriteResource("BrewSettings.json", ResourcesTests::TypedJson<BrewSettings>(R"({"cupsPerTray": 7})"));
     EXPECT_TRUE(BrewSettings::DoesInstanceExist());
     auto settings = BrewSettings::Instance();
     EXPECT_EQ(settings->cupsPerTray, 7);
     EXPECT_FLOAT_EQ(settings->steamSeconds, 1.5f);  // a field the file leaves out keeps its default
 
-    world.WriteResource("BrewSettings.json", R"({"cupsPerTray": 9})");
+    world.WriteResource("BrewSettings.json", ResourcesTests::TypedJson<BrewSettings>(R"({"cupsPerTray": 9})"));
     EXPECT_TRUE(BrewSettings::Instance() == settings);
     EXPECT_EQ(BrewSettings::Instance()->cupsPerTray, 7);
 }
@@ -65,7 +66,33 @@ TEST(ScriptableSingleton, ADefaultInstanceIsKeptEvenWhenTheAssetAppearsLater) {
     FrameworkTests::FrameworkTestWorld world;
     RegisterBrewSettings();
     auto defaults = BrewSettings::Instance();
-    world.WriteResource("BrewSettings.json", R"({"cupsPerTray": 7})");
+    world.WriteResource("BrewSettings.json", ResourcesTests::TypedJson<BrewSettings>(R"({"cupsPerTray": 7})"));
     EXPECT_TRUE(BrewSettings::Instance() == defaults);
     EXPECT_EQ(BrewSettings::Instance()->cupsPerTray, 4);
+}
+
+TEST(ScriptableSingleton, OnlyAnAssetRecordedAsItsTypeIsUsedAnythingElseGivesTheDefaults) {
+    struct Case {
+        const char* name;
+        const char* file;  // nullptr: no file
+        int cupsPerTray;
+        const char* error;  // the one engine error line, or its start when it ends in ": "; nullptr: none
+    };
+    const Case cases[] = {
+        {"right type", R"({"$type": "BrewSettings", "cupsPerTray": 7})", 7, nullptr},
+        {"another type", R"({"$type": "RoastSettings", "cupsPerTray": 7})", 4,
+         "Resource file 'BrewSettings.json' was refused: expected BrewSettings, found RoastSettings."},
+        {"no type", R"({"cupsPerTray": 7})", 4,
+         "Resource file 'BrewSettings.json' was refused: expected BrewSettings, found none."},
+        {"not JSON", R"({"$type": "BrewSettings", )", 4, "Resource file 'BrewSettings.json' is not valid JSON: "},
+        {"missing file", nullptr, 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        FrameworkTests::FrameworkTestWorld world;
+        RegisterBrewSettings();
+        if (c.file) world.WriteResource("BrewSettings.json", c.file);
+        Engine::LogCapture log;
+        EXPECT_EQ(BrewSettings::Instance()->cupsPerTray, c.cupsPerTray) << c.name;
+        ResourcesTests::ExpectOneErrorLine(log, c.error, c.name);
+    }
 }

@@ -15,6 +15,7 @@
 #include "framework/initialization/InitializationQueue.h"
 #include "framework/ioc/Services.h"
 #include "framework/scheduling/Scheduler.h"
+#include "tests/engine/resources/JsonAssetTestSupport.h"
 #include "tests/framework/helpers/FrameworkTestWorld.h"
 
 using Modules::General::AndroidTarget;
@@ -370,8 +371,9 @@ TEST(InitializationQueueConfiguration, LoaderKeepsDefaultsAndLeavesOutEntriesWit
     Fixture f;
     InitializationQueueConfiguration::RegisterAsset();
     f.world.WriteResource("InitializationQueueConfiguration.json",
-                          R"({"serviceBindings": [{"serviceClass": "X, Y"}, 5, {"serviceTemplate": "T"},
-                              {"serviceClass": "Z, Y", "serviceAsset": "Data/A", "supportedPlarforms": 8}]})");
+                          ResourcesTests::TypedJson<InitializationQueueConfiguration>(
+                              R"({"serviceBindings": [{"serviceClass": "X, Y"}, 5, {"serviceTemplate": "T"},
+                              {"serviceClass": "Z, Y", "serviceAsset": "Data/A", "supportedPlarforms": 8}]})"));
     auto loaded = Engine::Resources::LoadSettings<InitializationQueueConfiguration>();
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->ServiceBindings().size(), 2u);

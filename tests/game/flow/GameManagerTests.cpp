@@ -93,10 +93,13 @@ TEST(GameStateExtensions, OnlyTheThreeWorkingStatesAreGameStates) {
 class RemoteConfiguration : public GameStates {
 protected:
     void SetUp() override {
-        content.Write("Settings/Distortion.json", R"({"settings": {"ClampedSpread": {}, "UnhinderedSpread": {}}})");
-        content.Write("Data/CoffeeSurface/Data_CoffeeSurface.json", R"({"settings": "Settings/Distortion"})");
-        content.Write("Data/Liquid/Data_Liquid.json", R"({"liquidsInfos": {"Milk": {}, "Honey": {}}})");
-        content.Write("Data/Pitchers/Data_Pitchers.json", "{}");
+        content.WriteAsset<CommonDistortionSettings>("Settings/Distortion.json",
+                                                     R"({"settings": {"ClampedSpread": {}, "UnhinderedSpread": {}}})");
+        content.WriteAsset<CoffeeSurfaceData>("Data/CoffeeSurface/Data_CoffeeSurface.json",
+                                              R"({"settings": "Settings/Distortion"})");
+        content.WriteAsset<LiquidData>("Data/Liquid/Data_Liquid.json",
+                                       R"({"liquidsInfos": {"Milk": {}, "Honey": {}}})");
+        content.WriteAsset<PitchersData>("Data/Pitchers/Data_Pitchers.json", "{}");
         Data::Initialize();
         ASSERT_TRUE(Data::CoffeeSurface() && Data::Liquid() && Data::Pitchers());
     }

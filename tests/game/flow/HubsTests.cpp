@@ -12,11 +12,11 @@ namespace {
 
 TEST(DataHub, LoadsTheGameplayAssetsFromTheirFixedPaths) {
     GameplayTests::ContentWorld content;
-    content.Write("Data/CoffeeSurface/Data_CoffeeSurface.json", R"({"enoughProgress": 0.7})");
-    content.Write("Data/Liquid/Data_Liquid.json", "{}");
-    content.Write("Data/Themes/Data_Themes.json", "{}");
-    content.Write("Data/CupData/Data_Cup.json", R"({"speedFill": 0.5})");
-    content.Write("Data/Pitchers/Data_Pitchers.json", "{}");
+    content.WriteAsset<CoffeeSurfaceData>("Data/CoffeeSurface/Data_CoffeeSurface.json", R"({"enoughProgress": 0.7})");
+    content.WriteAsset<LiquidData>("Data/Liquid/Data_Liquid.json", "{}");
+    content.WriteAsset<ThemesData>("Data/Themes/Data_Themes.json", "{}");
+    content.WriteAsset<CupData>("Data/CupData/Data_Cup.json", R"({"speedFill": 0.5})");
+    content.WriteAsset<PitchersData>("Data/Pitchers/Data_Pitchers.json", "{}");
     Data::Initialize();
     ASSERT_TRUE(Data::CoffeeSurface());
     EXPECT_FLOAT_EQ(Data::CoffeeSurface()->EnoughProgress(), 0.7f);
@@ -30,10 +30,10 @@ TEST(DataHub, LoadsTheGameplayAssetsFromTheirFixedPaths) {
 
 TEST(DataHub, ASecondInitializeReloadsEveryAsset) {
     GameplayTests::ContentWorld content;
-    content.Write("Data/CupData/Data_Cup.json", R"({"speedFill": 0.5})");
+    content.WriteAsset<CupData>("Data/CupData/Data_Cup.json", R"({"speedFill": 0.5})");
     Data::Initialize();
     content.ForgetLoadedFiles();
-    content.Write("Data/CupData/Data_Cup.json", R"({"speedFill": 0.9})");
+    content.WriteAsset<CupData>("Data/CupData/Data_Cup.json", R"({"speedFill": 0.9})");
     Data::Initialize();
     ASSERT_TRUE(Data::Cup());
     EXPECT_FLOAT_EQ(Data::Cup()->SpeedFill(), 0.9f);
@@ -59,8 +59,8 @@ TEST(ServicesHub, InitializeCreatesEveryServiceOnce) {
 
 TEST(ServicesHub, TheLevelServiceGetsTheTableSplitIntoRegularAndBonusLevels) {
     GameplayTests::ContentWorld content;
-    content.Write("Data/Levels/Data_Levels.json",
-                  R"({"levels": [{"surfacePictureType": "Heart", "tools": [{"toolType": "Liquid"}]},
+    content.WriteAsset<LevelsData>("Data/Levels/Data_Levels.json",
+                                   R"({"levels": [{"surfacePictureType": "Heart", "tools": [{"toolType": "Liquid"}]},
                                  {"surfacePictureType": "Bat", "isBonus": true},
                                  {"surfacePictureType": "Tulip"}]})");
     Services::Initialize();
