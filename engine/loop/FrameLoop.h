@@ -1,6 +1,6 @@
 // The engine's only main loop. One frame: pending Starts, fixed steps (each FixedUpdate followed by the physics
 // contact step), Update, routines, the main-thread context's pump, LateUpdate, the GUI pass, end-of-frame routines
-// and hooks, deferred destruction.
+// and hooks, deferred destruction; then a quit requested by the game or by a quit signal is delivered.
 #pragma once
 
 #include <string_view>
