@@ -87,6 +87,9 @@ private:
 namespace Detail {
 // Every object the engine owns, in creation order, including destroyed ones not yet freed.
 const std::vector<Object*>& AllObjects();
+// The object of AllObjects whose address, as an Object or as its most derived type, is address; nullptr when
+// none is. Constant time, so callers holding a bare `this` need not walk AllObjects.
+Object* FindObjectAt(const void* address) noexcept;
 inline bool IsAlive(const Object& object) noexcept { return LivenessOf(object)->alive; }
 // Hands a new object to the engine, which owns it from then on.
 Object* Adopt(std::unique_ptr<Object> object);
