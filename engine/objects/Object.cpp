@@ -1,10 +1,7 @@
 // Identity of engine objects and the static entry points of destruction.
 #include "engine/objects/Object.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
+#include "core/types/ClassName.h"
 #include "engine/objects/World.h"
 
 namespace Engine {
@@ -30,16 +27,7 @@ void Object::DontDestroyOnLoad(Ref<Object> object) {
 
 namespace Detail {
 
-std::string ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string full = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    // The last "::" outside template arguments starts the short name.
-    std::size_t templateStart = full.find('<');
-    std::size_t separator = full.rfind("::", templateStart == std::string::npos ? std::string::npos : templateStart);
-    return separator == std::string::npos ? full : full.substr(separator + 2);
-}
+std::string ShortTypeName(const std::type_info& type) { return Core::ClassName(type); }
 
 }  // namespace Detail
 

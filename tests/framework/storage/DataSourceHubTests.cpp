@@ -136,7 +136,7 @@ TEST(DataSourceUtilities, ConvertToDataModelRejectsOtherTypes) {
         DataSourceUtilities::ConvertToDataModel<Profile>(SerializableObject::From<int>(4));
         FAIL();
     } catch (const Core::InvalidCastException& error) {
-        EXPECT_EQ(error.Message(), "The type if data 'int' doesn't match expected type of data model 'Profile'");
+        EXPECT_EQ(error.Message(), "The type if data 'Int32' doesn't match expected type of data model 'Profile'");
     }
     EXPECT_EQ(DataSourceUtilities::GetPathFromIdentifier("Profile"), "Profile.dat");
 }
