@@ -8,6 +8,11 @@ namespace Engine {
 
 Object::Object() : instanceId(Detail::NextInstanceId()), life(std::make_shared<Detail::Liveness>()) {}
 
+Object::Object(const Object& original, CopyTag) : Object() {
+    objectName = original.objectName;
+    flags = original.flags;
+}
+
 // Freed without the engine's destruction (the test reset): handles still must turn false.
 Object::~Object() { life->alive = false; }
 

@@ -67,6 +67,9 @@ public:
 
 protected:
     Object();
+    // For components' copies: the original's name and hide flags under a new identity (instance id, liveness).
+    struct CopyTag {};
+    Object(const Object& original, CopyTag);
     // Whether FindObjectsOfType sees it without includeInactive; objects outside scenes always count.
     virtual bool IsActiveForQueries() const { return true; }
     // Inside its own destruction (OnDisable / OnDestroy are running or have run).
