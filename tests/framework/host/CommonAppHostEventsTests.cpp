@@ -99,7 +99,9 @@ TEST_F(CommonAppHostEvents, HandlerSubscribedDuringARaiseRunsFromTheNextRaise) {
         EXPECT_EQ(firstCalls, row.raisesPerLifecycle) << row.name;
         // Missed the raise that added it, then ran after the first handler in every later one.
         EXPECT_EQ(lateCalls, row.raisesPerLifecycle - 1) << row.name;
-        if (row.raisesPerLifecycle > 1) EXPECT_EQ(lateCallsWhenFirstRanAgain, 0) << row.name;
+        if (row.raisesPerLifecycle > 1) {
+            EXPECT_EQ(lateCallsWhenFirstRanAgain, 0) << row.name;
+        }
         EXPECT_EQ(event.Count(), 2u) << row.name;
     }
 }

@@ -84,7 +84,9 @@ TEST_P(RefusedSave, AnswersFalseAndKeepsThePreviousSave) {
         log.Has(Engine::LogType::Error, "Failed to save file '" + temporary.string() + "'. See below for details."));
     EXPECT_EQ(DataSourceTests::ReadAll(actual), savedBytes);
     EXPECT_FALSE(fs::exists(backup));
-    if (GetParam().refusal != RefusalKind::TemporaryNameTaken) EXPECT_FALSE(fs::exists(temporary));
+    if (GetParam().refusal != RefusalKind::TemporaryNameTaken) {
+        EXPECT_FALSE(fs::exists(temporary));
+    }
     auto reopened = Source();
     reopened->Load();
     EXPECT_EQ(reopened->TypedDataModel()->name, "saved");
