@@ -37,6 +37,13 @@ private:
     bool fails;
 };
 
+template <class T>
+std::shared_ptr<KeyValueDataSource<T>> InMemorySource(const std::string& identifier) {
+    return std::make_shared<KeyValueDataSource<T>>(
+        identifier, "key", std::make_shared<InMemoryKeyValueStorage>(),
+        std::make_shared<Modules::Quarrin::Serialization::JsonTextSerializer>());
+}
+
 }  // namespace
 
 TEST(DataSourceHub, SaveAllGoesOnAfterAFailureAndAggregatesIt) {
@@ -99,6 +106,20 @@ TEST(DataSourceHub, RegistrationLookupAndRemoval) {
     }
     EXPECT_TRUE(hub.Remove("Profile"));
     EXPECT_EQ(hub.Count(), 0);
+}
+
+TEST(DataSourceHub, ASecondSourceUnderOneIdentifierIsTheDuplicateKeyErrorAndLeavesTheFirst) {
+    DataSourceHub hub;
+    auto first = InMemorySource<Profile>("player");
+    hub.Add(first);
+    try {
+        hub.Add(InMemorySource<Settings>("player"));
+        FAIL() << "no error";
+    } catch (const Core::ArgumentException& error) {
+        EXPECT_EQ(error.Message(), "An item with the same key has already been added. Key: player");
+    }
+    EXPECT_EQ(hub.Count(), 1);
+    EXPECT_EQ(hub.GetDataSource("player"), IDataSourceHub::SourcePtr(first));
 }
 
 TEST(KeyValueDataSource, AbsentKeyLoadsNewModelAndSaveStoresSerializerText) {
