@@ -6,9 +6,12 @@
 #include "app/BootScene.h"
 #include "app/GameRegistration.h"
 #include "engine/loop/EngineRuntime.h"
+#include "engine/loop/QuitSignals.h"
 
 int main(int argc, char** argv) {
+    // Before anything runs, so a signal at any point closes the game as the player would.
+    Engine::QuitSignals::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
-    return Engine::EngineRuntime::Main(args, Engine::LaunchEnvironment::FromProcess(), &RegisterGame,
-                                       kBootSceneName, std::cout, std::cerr);
+    return Engine::EngineRuntime::Main(args, Engine::LaunchEnvironment::FromProcess(), &RegisterGame, kBootSceneName,
+                                       std::cout, std::cerr);
 }

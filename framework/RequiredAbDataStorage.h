@@ -21,7 +21,8 @@ public:
     static void RegisterTestDataClass(const Core::Type* type);
     static void ResetClassesForTests();
 
-    // Registers the JSON loader of "RequiredAbDataStorage.json": {"requiredAbDataClasses": ["...", ...]}.
+    // Registers the JSON loader of "RequiredAbDataStorage.json": {"$type": "RequiredAbDataStorage",
+    // "requiredAbDataClasses": ["...", ...]}.
     static void RegisterAsset();
 
     void AddTestData(const Core::Type* type);     // appended unless already listed; none does nothing

@@ -1,7 +1,8 @@
 // Start-up registration of the gameplay data asset loaders: each type is read from "<path>.json" under the
 // content root.
 //
-// Documents (every key optional; a missing key keeps the code default; enum keys and values are member names
+// Documents (each an object whose "$type" is the type's name, e.g. {"$type": "PitchersData", ...}, or the engine
+// refuses it; every other key optional; a missing key keeps the code default; enum keys and values are member names
 // exactly as the enums spell them; colours {"r","g","b","a"}; vectors {"x","y"[,"z"]}; textures, materials and
 // other assets by resource path, which must stay inside the content root):
 //   CoffeeSurfaceData  {"pictures": {<picture>: {"icon", "fullMask", "masksInfos", "normalMapTexture",

@@ -1,6 +1,6 @@
 // Material assets: a shader by name and the values its material starts with, read from "<path>.json".
 //
-//   {"shader": "<registered shader name>", "floats": {"_Name": 1.5}, "ints": {"_Flag": 1},
+//   {"$type": "Material", "shader": "<registered shader name>", "floats": {"_Name": 1.5}, "ints": {"_Flag": 1},
 //    "colors": {"_Tint": {"r", "g", "b", "a"}}, "vectors": {"_Dir": [x, y, z, w]}, "textures": {"_Mask": path}}
 //
 // A shader name nobody registered, or a value of the wrong kind, makes the asset fail to load (logged by the

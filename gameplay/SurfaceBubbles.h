@@ -7,7 +7,8 @@
 
 class SurfaceBubbles : public Engine::SceneComponent {
 public:
-    // Set on the template. originalBubble must be something the engine can copy: a template or a copy's root.
+    // Set on the template: the bubble every new one is copied from, as it stands (a hidden object under this
+    // component, or a bubble template).
     Engine::Ref<SurfaceBubble> originalBubble;
     float minRadius = 0.0f;  // local units from the centre
     float maxRadius = 0.0f;

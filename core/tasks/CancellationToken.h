@@ -75,7 +75,7 @@ public:
     CancellationToken Token() const;
     bool IsCancellationRequested() const noexcept;
     void Cancel();
-    // Cancels once Core::Clock() has moved millisecondsDelay past now, at the main thread's Pump(); a later call
+    // Cancels once Core::TimerTime has moved millisecondsDelay past now, at the main thread's Pump(); a later call
     // replaces the earlier due time; -1 stops the timer. No effect once cancelled.
     void CancelAfter(int millisecondsDelay);
     void Dispose() noexcept;

@@ -6,7 +6,7 @@
 
 namespace Core {
 
-// Completes in the first MainThreadContext Pump() at which Core::Clock() has reached now + millisecondsDelay
+// Completes in the first MainThreadContext Pump() at which Core::TimerTime has reached now + millisecondsDelay
 // (Delay(0): the next Pump). -1 waits until cancelled. When the token is cancelled the task ends cancelled at
 // once, inside that Cancel() call; an already cancelled token gives a cancelled task. Throws
 // ArgumentOutOfRangeException("millisecondsDelay") below -1.

@@ -47,6 +47,7 @@ void MainThreadContext::Reset() {
     }
     context.mainThread.store(std::thread::id(), std::memory_order_release);
     context.pumping = false;
+    TimerTime::Reset();
     if (SynchronizationContext::Current() == &context) SynchronizationContext::SetCurrent(nullptr);
     // The dropped callbacks are destroyed here, outside the lock, since their captures may call back in.
 }
@@ -68,7 +69,7 @@ void MainThreadContext::Pump() {
 
     std::deque<std::function<void()>> work;
     std::vector<std::function<void()>> dueTimers;
-    const int64_t now = Clock().SteadyMilliseconds();
+    const int64_t now = TimerTime::Milliseconds();
     {
         std::lock_guard<std::mutex> lock(mutex);
         work.swap(queue);
@@ -88,7 +89,7 @@ uint64_t MainThreadContext::ScheduleTimer(int64_t delayMilliseconds, std::functi
         throw ArgumentOutOfRangeException("delayMilliseconds", "The delay must not be negative.");
     }
     if (!callback) throw ArgumentNullException("callback");
-    const int64_t due = Clock().SteadyMilliseconds() + delayMilliseconds;
+    const int64_t due = TimerTime::Milliseconds() + delayMilliseconds;
     std::lock_guard<std::mutex> lock(mutex);
     const uint64_t id = nextTimerId++;
     timers.emplace(std::make_pair(due, id), std::move(callback));

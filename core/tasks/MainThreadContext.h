@@ -17,7 +17,7 @@
 namespace Core {
 
 // Any thread may Post and schedule or cancel timers; only the main thread pumps. Timers measure against
-// Core::Clock().SteadyMilliseconds().
+// Core::TimerTime: real steady time, or the frames stepped in a stepped run.
 class MainThreadContext final : public SynchronizationContext {
 public:
     // The one instance; it is never destroyed, so work posted late in the process stays safe.
@@ -26,8 +26,8 @@ public:
     static void Install();
     // True only on the installed main thread.
     static bool IsMainThread() noexcept;
-    // For tests: drops queued work and timers (their tasks never end), forgets the main thread and clears the
-    // calling thread's Current() if it is this context.
+    // For tests: drops queued work and timers (their tasks never end), forgets the main thread, clears the
+    // calling thread's Current() if it is this context and puts TimerTime back on the installed clock.
     static void Reset();
 
     // Throws ArgumentNullException("work") for an empty function.

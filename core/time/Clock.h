@@ -44,4 +44,25 @@ private:
 IClock& Clock();
 void SetClock(std::shared_ptr<IClock> clock);  // nullptr restores the system clock
 
+// The time core timers measure against (MainThreadContext timers, Delay, CancelAfter). It follows
+// Clock().SteadyMilliseconds() until a stepped run takes it over: then it moves only by the frames stepped, so
+// a seeded run is repeatable and every stepped second holds one second of timers. Either way it never jumps:
+// each hand-over starts from the time the other left. Any thread may read it; the frame loop drives it.
+class TimerTime {
+public:
+    TimerTime() = delete;
+
+    static int64_t Milliseconds();
+    static bool IsStepped();
+    // From now on the time moves only by Step; a stepped time stays stepped.
+    static void BeginStepping();
+    // Moves stepped time on by seconds (kept in microseconds, so 1/60 s steps do not drift); begins stepping
+    // when it has not begun.
+    static void Step(double seconds);
+    // Back to following the steady clock, from the time reached.
+    static void EndStepping();
+    // Tests: following the installed clock's steady time exactly, as at start-up.
+    static void Reset();
+};
+
 }  // namespace Core

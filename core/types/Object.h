@@ -39,11 +39,10 @@ const Type* ArrayTypeOf(const Array& array);
 // - `ptr` always points at an instance of the C++ class bound to `type` (never at some other subobject), so a
 //   cast walks the descriptor's registered base and interface links, each a compiled static_cast, and never
 //   reinterprets memory. As<T>() gives null, never a wrong pointer, when no such path exists.
-// - From(shared_ptr<T>) records the most derived registered class when T is polymorphic (typeid of the object,
-//   looked up among the classes whose TypeOf<> has run), so an Impl handed over as shared_ptr<IService> still
-//   reports Impl as its runtime type. An unregistered dynamic class falls back to T itself, which stays correct,
-//   only less specific; start-up code that wants the precise runtime type registers the class first
-//   (Core::RegisterTypes<Impl>()).
+// - From(shared_ptr<T>) records the object's own class when T is polymorphic (typeid of the object, looked up
+//   in the index of registered types, see TypeOf.h), so an Impl handed over as shared_ptr<IService> reports Impl
+//   as its runtime type even when nothing asked for Impl's descriptor before. A class without a registration
+//   falls back to T itself, which stays correct, only less specific.
 // - Box(value) copies a value (int, string, struct) into a new shared instance: the design's boxing.
 // - Equality is identity (the same instance), as for the design's objects; two boxes of 5 are different objects.
 // An empty Object is the design's "absent" (null).

@@ -56,7 +56,8 @@ class TypeFactory;
 //
 // Names follow the design's runtime: Name "List`1" / "Int32[]", FullName "Lib.Outer`1+Inner" or for a
 // constructed type "Lib.Map`2[System.Int32,System.String]", ToString() "Lib.Map`2[TKey,TValue]" for a definition.
-// Readable names for messages come from Modules::General::TypeNameHelper, never from typeid().name().
+// Readable names come from Modules::General::TypeNameHelper (messages) and Core::ClassName (the name of a C++
+// class, ClassName.h), never from typeid().name().
 class Type {
 public:
     Type(const Type&) = delete;

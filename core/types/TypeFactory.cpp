@@ -11,6 +11,7 @@
 
 #include "core/errors/Exception.h"
 #include "core/types/Array.h"
+#include "core/types/ClassName.h"
 #include "core/types/TypeDetails.h"
 
 namespace Core {
@@ -20,6 +21,9 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::unordered_map<std::type_index, const Type*> bound;
+    // Every registered C++ type's descriptor maker, filled before main (IndexType), so a lookup by C++ class
+    // finds a class whose descriptor nobody has asked for yet.
+    std::unordered_map<std::type_index, const Type* (*)()> makers;
     std::map<std::vector<const Type*>, const Type*> generics;  // key: definition, then arguments
     std::map<std::pair<const Type*, int>, const Type*> arrays;
     std::vector<std::unique_ptr<Type>> owned;
@@ -280,12 +284,13 @@ bool TypeFactory::IsVoid(const Type* type) {
     return type && type == TheRegistry().voidType.load(std::memory_order_acquire);
 }
 
-const Type* FindBoundType(const std::type_info& cppType) {
+void AddToTypeIndex(const std::type_info& cppType, const Type* (*make)()) {
     Registry& registry = TheRegistry();
     std::lock_guard<std::mutex> lock(registry.mutex);
-    auto found = registry.bound.find(std::type_index(cppType));
-    return found == registry.bound.end() ? nullptr : found->second;
+    registry.makers.emplace(std::type_index(cppType), make);
 }
+
+const Type* FindBoundType(const std::type_info& cppType) { return FindType(cppType); }
 
 bool IsBoundTo(const Type* type, const std::type_info& cppType) {
     if (!type) return false;
@@ -304,6 +309,21 @@ void ThrowNotBound(const Type* type) {
 }
 
 }  // namespace detail
+
+const Type* FindType(std::type_index cppType) {
+    KnownTypes::Object();  // the built-in descriptors are bound together on first use of any
+    const Type* (*make)() = nullptr;
+    {
+        Registry& registry = TheRegistry();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        auto found = registry.bound.find(cppType);
+        if (found != registry.bound.end()) return found->second;
+        auto maker = registry.makers.find(cppType);
+        if (maker == registry.makers.end()) return nullptr;
+        make = maker->second;
+    }
+    return make();  // outside the lock: creating a descriptor takes it
+}
 
 const Type* Type::Define(const TypeDefinition& definition) {
     Type* type =

@@ -11,13 +11,18 @@
 //     BREWDOCK_INTERFACE(IScheduler, "Modules.General.Abstraction", "IScheduler") {}
 //     BREWDOCK_CLASS(Outer::Inner, Core::NestedIn<Outer>(), "Inner") {}
 //
-// The macro defines two functions found by argument-dependent lookup; nothing is registered by a static
-// initialiser. TypeOf<T>() creates the descriptor on first call (thread-safe), and runs the body, which names
-// bases, interfaces, constructors and members, once, on first need. A body may name its own type (a field of
-// type shared_ptr<Self>); such a recursive request gets the descriptor while its body is still running.
-// Inside naming functions and Define callbacks use ShellOf<T>() / NestedIn / GenericInstance, which never run
-// a body, so creating one descriptor never waits for another's registration. Object::From of a base pointer
-// reports the most derived class whose TypeOf<> has run; Core::RegisterTypes<A, B>() states that at start-up.
+// The macro defines two functions found by argument-dependent lookup. TypeOf<T>() creates the descriptor on
+// first call (thread-safe), and runs the body, which names bases, interfaces, constructors and members, once,
+// on first need. A body may name its own type (a field of type shared_ptr<Self>); such a recursive request gets
+// the descriptor while its body is still running. Inside naming functions and Define callbacks use ShellOf<T>()
+// / NestedIn / GenericInstance, which never run a body, so creating one descriptor never waits for another's.
+//
+// Like the design runtime's metadata, every registered type is known by its C++ class from the start of the
+// process: each registration (and each type whose ShellOf<> the program names) adds its descriptor *maker* to an
+// index before main, so Object::From of a base pointer, RuntimeTypeOf and FindType report an instance's own
+// class even when nobody has asked for its descriptor yet. The index creates no descriptor and runs no body,
+// and lookups never depend on what ran first. Register a class in the header that defines it, so that every
+// file creating an instance also carries its registration.
 //
 // Class templates name a generic instance by hand, with the same two functions as templates:
 //
@@ -61,6 +66,24 @@ struct TypeTag {
 template <class T>
 struct TypeTraits;
 
+namespace detail {
+void AddToTypeIndex(const std::type_info& cppType, const Type* (*make)());
+
+template <class T>
+const Type* ShellMaker();
+
+// Adds T's descriptor maker to the index of C++ types, once for the whole program.
+template <class T>
+bool IndexType() {
+    static const bool indexed = (AddToTypeIndex(typeid(T), &ShellMaker<T>), true);
+    return indexed;
+}
+
+// Named by ShellOf<T>, so every type the program names is indexed before main, registered or hand-written.
+template <class T>
+inline const bool typeIndexed = IndexType<T>();
+}  // namespace detail
+
 // The descriptor of T without running its registration body: for naming functions and definitions.
 template <class T>
 const Type* ShellOf() {
@@ -68,9 +91,15 @@ const Type* ShellOf() {
     if constexpr (!std::is_same_v<T, U>) {
         return ShellOf<U>();
     } else {
+        (void)detail::typeIndexed<U>;
         static const Type* const shell = TypeTraits<U>::CreateShell();
         return shell;
     }
+}
+
+template <class T>
+const Type* detail::ShellMaker() {
+    return ShellOf<T>();
 }
 
 // The descriptor of T, registered and described.
@@ -81,13 +110,7 @@ const Type* TypeOf() {
     return type;
 }
 
-// Makes each class known to runtime-type lookups (Object::From of a base pointer) in a stated start-up order.
-template <class... Ts>
-void RegisterTypes() {
-    (TypeOf<Ts>(), ...);
-}
-
-// The runtime type of an object held by reference: the most derived registered class, else T.
+// The runtime type of an object held by reference: its own class when that class is registered, else T.
 template <class T>
 const Type* RuntimeTypeOf(const T& object) {
     if constexpr (std::is_same_v<T, Object>) {

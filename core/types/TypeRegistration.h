@@ -464,10 +464,18 @@ struct TypeTraits<std::vector<E>> {
 
 }  // namespace Core
 
-#define BREWDOCK_TYPE_REGISTRATION_(Kind, Cls, Scope, Name)                               \
-    [[maybe_unused]] inline ::Core::TypeNaming BrewdockTypeNaming(::Core::TypeTag<Cls>) { \
-        return ::Core::TypeNaming(::Core::TypeKind::Kind, Scope, Name);                   \
-    }                                                                                     \
+#define BREWDOCK_TYPE_CONCAT_INNER_(a, b) a##b
+#define BREWDOCK_TYPE_CONCAT_(a, b) BREWDOCK_TYPE_CONCAT_INNER_(a, b)
+
+// Besides the two functions, each file that sees a registration indexes the type before main (see TypeOf.h),
+// so a class that nothing names by TypeOf<> is still known by its C++ class.
+#define BREWDOCK_TYPE_REGISTRATION_(Kind, Cls, Scope, Name)                                      \
+    [[maybe_unused]] inline ::Core::TypeNaming BrewdockTypeNaming(::Core::TypeTag<Cls>) {        \
+        return ::Core::TypeNaming(::Core::TypeKind::Kind, Scope, Name);                          \
+    }                                                                                            \
+    inline void BrewdockDescribeType(::Core::TypeTag<Cls>, ::Core::TypeBuilder<Cls>& type);      \
+    [[maybe_unused]] static const bool BREWDOCK_TYPE_CONCAT_(brewdockTypeIndexed, __COUNTER__) = \
+        ::Core::detail::IndexType<Cls>();                                                        \
     inline void BrewdockDescribeType(::Core::TypeTag<Cls>, [[maybe_unused]] ::Core::TypeBuilder<Cls>& type)
 
 // Each is followed by the registration body in braces (possibly empty), which receives `type`.

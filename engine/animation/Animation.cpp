@@ -25,6 +25,12 @@ float AnimationState::normalizedTime() const {
 
 void AnimationState::SetNormalizedTime(float value) { time = value * length(); }
 
+Animation::Animation(const Animation& original)
+    : SceneComponent(original), defaultClip(original.defaultClip), wrap(original.wrap), autoPlay(original.autoPlay) {
+    stateList.reserve(original.stateList.size());
+    for (const auto& state : original.stateList) stateList.push_back(std::make_shared<AnimationState>(*state));
+}
+
 void Animation::SetClip(Ref<AnimationClip> value) {
     defaultClip = std::move(value);
     if (auto* added = defaultClip.Get(); added && !GetState(added->name())) AddClip(defaultClip, added->name());

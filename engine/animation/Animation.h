@@ -38,6 +38,10 @@ private:
 
 class Animation final : public SceneComponent {
 public:
+    Animation() = default;
+    // Its own states, equal to the original's (times and playing switches included).
+    Animation(const Animation& original);
+
     // The default clip, played by Play() and, with playAutomatically, when the component is enabled. Setting it
     // adds it under its name when no state has that name.
     Ref<AnimationClip> clip() const { return defaultClip; }

@@ -33,6 +33,24 @@ bool Move(float& position, float delta, float pitch, float length, bool loop) {
 
 }  // namespace
 
+AudioSource::AudioSource(const AudioSource& original)
+    : SceneComponent(original),
+      clipRef(original.clipRef),
+      outputGroup(original.outputGroup),
+      looping(original.looping),
+      priorityValue(original.priorityValue),
+      volumeValue(original.volumeValue),
+      pitchValue(original.pitchValue),
+      pan(original.pan),
+      blend(original.blend),
+      doppler(original.doppler),
+      spreadDegrees(original.spreadDegrees),
+      rolloff(original.rolloff),
+      minDist(original.minDist),
+      maxDist(original.maxDist),
+      muted(original.muted),
+      autoPlay(original.autoPlay) {}
+
 void AudioSource::SetClip(Ref<AudioClip> value) {
     state = State::Stopped;
     position = 0.0f;

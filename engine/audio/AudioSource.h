@@ -37,6 +37,11 @@ public:
         float time = 0.0f;
     };
 
+    AudioSource() = default;
+    // The original's clip and settings, stopped at position 0 without one-shots, as a new source (so an inactive
+    // copy is never heard).
+    AudioSource(const AudioSource& original);
+
     Ref<AudioClip> clip() const { return clipRef; }
     // Stops the source; the position goes back to 0 (one-shots play on).
     void SetClip(Ref<AudioClip> value);

@@ -64,6 +64,7 @@ bool EngineRuntime::Boot(const LaunchOptions& options, const LaunchEnvironment& 
     }
 
     PlayerPrefs::Open(paths->persistentData);
+    for (const auto& [key, value] : options.prefs) PlayerPrefs::SetString(key, value);
     RegisterEngineHooks();
     return true;
 }
@@ -94,6 +95,12 @@ int EngineRuntime::RunHeadless(int frames) {
     return run;
 }
 
+int EngineRuntime::RunUntilQuit() {
+    const int before = Time::frameCount();
+    FrameLoop::RunRealTime();
+    return Time::frameCount() - before;
+}
+
 void EngineRuntime::Shutdown() { PlayerPrefs::Close(); }
 
 std::string EngineRuntime::Summary(int frames, float gameSeconds) {
@@ -122,7 +129,14 @@ int EngineRuntime::Main(const std::vector<std::string>& args, const LaunchEnviro
     if (!options->headless) err << "brewdock: there is no window yet; running headless\n";
     if (registerGame) registerGame();
     FrameLoop::Start(firstScene);
-    int frames = RunHeadless(options->frames);
+    int frames = 0;
+    if (options->frames) {
+        frames = RunHeadless(*options->frames);
+    } else {
+        // Flushed now: whoever waits on the output knows the game is up and can be asked to quit.
+        out << "brewdock: running until quit" << std::endl;
+        frames = RunUntilQuit();
+    }
     Shutdown();
     out << Summary(frames, Time::time()) << std::endl;
     return Application::exitCode();

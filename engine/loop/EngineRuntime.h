@@ -22,8 +22,8 @@ public:
     // Before FrameLoop::Start: creates the data and cache directories and sets the application's paths
     // (persistent data, temporary cache, streaming assets under BREWDOCK_ASSETS_DIR "/StreamingAssets", data
     // path BREWDOCK_ASSETS_DIR), seeds Engine::Random and Core::Random when a seed is given, opens the key-value
-    // store in the persistent data path and registers the engine's own hooks. False, with the reason in error,
-    // when a directory cannot be chosen or created.
+    // store in the persistent data path, puts the options' prefs into it (unsaved) and registers the engine's
+    // own hooks. False, with the reason in error, when a directory cannot be chosen or created.
     static bool Boot(const LaunchOptions& options, const LaunchEnvironment& environment, std::string& error);
 
     // The engine modules' hooks, in their order: the resources' end-of-frame pass, the input's end-of-frame reset,
@@ -33,6 +33,8 @@ public:
     // Steps up to frames frames of kHeadlessFrameSeconds, requesting quit before the last so the quit (and the
     // store's save) is delivered at its end; stops early when the game quits. Returns the frames run.
     static int RunHeadless(int frames);
+    // Runs frames in real time until the game or a quit signal quits; returns the frames run.
+    static int RunUntilQuit();
 
     // Saves and closes the key-value store.
     static void Shutdown();
@@ -41,9 +43,10 @@ public:
     static std::string Summary(int frames, float gameSeconds);
 
     // The whole executable: parse, boot, registerGame (scenes and start hooks), FrameLoop::Start(firstScene), the
-    // headless run, shutdown, summary on out. Returns the exit code: 2 with the reason and the usage on err for
-    // bad options, 1 when boot fails, else the application's exit code. Without --headless a note on err says
-    // that the run is headless for now.
+    // run (stepped with --frames; else "brewdock: running until quit" on out, then real time until quit),
+    // shutdown, summary on out. Returns the exit code: 2 with the reason and the usage on err for bad options, 1
+    // when boot fails, else the application's exit code. Without --headless a note on err says that the run is
+    // headless for now. The executable installs QuitSignals before calling it.
     static int Main(const std::vector<std::string>& args, const LaunchEnvironment& environment,
                     const std::function<void()>& registerGame, std::string_view firstScene, std::ostream& out,
                     std::ostream& err);

@@ -15,6 +15,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Debug.h"
 #include "engine/loop/EngineHooks.h"
+#include "engine/loop/QuitSignals.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/World.h"
 #include "engine/physics/Physics.h"
@@ -143,6 +144,9 @@ void FrameLoop::RunFrame(float deltaSeconds, bool realTime) {
     World::RunDeferredDestroys();
 
     s.phase = FramePhase::None;
+    if (int signal = QuitSignals::Received(); signal != 0 && !Application::quitRequested()) {
+        Application::Quit(128 + signal);
+    }
     if (Application::quitRequested()) DeliverQuit();
 }
 

@@ -87,6 +87,13 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.seed = seed;
+        } else if (name == "--set-pref") {
+            std::size_t equals = std::string::npos;
+            if (!value(text) || (equals = text.find('=')) == std::string::npos || equals == 0) {
+                error = "option '--set-pref' needs KEY=VALUE";
+                return std::nullopt;
+            }
+            options.prefs.emplace_back(text.substr(0, equals), text.substr(equals + 1));
         } else if (name.rfind("-", 0) == 0) {
             error = "unknown option '" + name + "'";
             return std::nullopt;
@@ -98,7 +105,9 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
     return options;
 }
 
-std::string LaunchOptions::Usage() { return "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR]"; }
+std::string LaunchOptions::Usage() {
+    return "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]";
+}
 
 std::optional<LaunchPaths> LaunchOptions::ResolvePaths(const LaunchEnvironment& environment, std::string& error) const {
     if (!dataDirectory.empty()) {

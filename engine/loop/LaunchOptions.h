@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -23,17 +24,19 @@ struct LaunchPaths {
 };
 
 struct LaunchOptions {
-    static constexpr int kDefaultFrames = 600;  // ten seconds at 60 frames per second
-
     std::string dataDirectory;  // "" chooses the XDG default
-    int frames = kDefaultFrames;
+    // Stepped frames of game time to run, then quit; none runs in real time until the game or a signal quits.
+    std::optional<int> frames;
     std::optional<int> seed;  // seeds the engine's and the runtime's random streams when given
     bool headless = false;
     bool help = false;
+    // Strings put into the key-value store once it is open, in order, unsaved like any other write: scripted
+    // runs and tests set up a player's state with them.
+    std::vector<std::pair<std::string, std::string>> prefs;
 
     // Parses the arguments after the program name: --data-dir DIR, --frames N (N >= 1), --seed N, --headless,
-    // --help; "--name=value" is accepted too, and a later option wins over an earlier one. Nothing, with the
-    // reason in error, for anything else.
+    // --help, --set-pref KEY=VALUE (repeatable, KEY not empty); "--name=value" is accepted too, and a later
+    // option wins over an earlier one. Nothing, with the reason in error, for anything else.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
 

@@ -96,7 +96,13 @@ float Time::BeginFrame(float unscaledSeconds, bool realTime) {
     s.frameCount += 1;
     s.realtime += unscaledSeconds;
     s.realTimeFrame = realTime;
-    if (realTime) s.frameStartMs = Core::Clock().SteadyMilliseconds();
+    if (realTime) {
+        s.frameStartMs = Core::Clock().SteadyMilliseconds();
+        Core::TimerTime::EndStepping();
+    } else {
+        // Stepped frames carry the core timers with them, so a stepped run holds its delays and repeats exactly.
+        Core::TimerTime::Step(unscaledSeconds);
+    }
     s.unscaledDeltaTime = unscaledSeconds;
     s.unscaledTime += unscaledSeconds;
     s.deltaTime = std::min(unscaledSeconds, s.maximumDeltaTime) * s.timeScale;

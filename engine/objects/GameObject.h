@@ -75,6 +75,7 @@ public:
     std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const;
 
     ~GameObject() override;
+    GameObject(const GameObject&) = delete;
 
 protected:
     bool IsActiveForQueries() const override { return activeInHierarchy(); }
@@ -83,6 +84,7 @@ private:
     friend class World;
     friend class Transform;
     friend class Templates;
+    friend class HierarchyCopy;
     explicit GameObject(std::string name);
 
     // Builds a template with the factory: its root inactive and in no loaded scene, so nothing in it awakes, is
@@ -118,6 +120,7 @@ Ref<T> GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_same_v<T, Transform>, "every game object already has its one Transform");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    static_cast<Component*>(raw)->copier = Detail::CopierFor<T>();
     if (!AttachComponent(*this, std::move(owned))) return {};
     return Ref<T>(raw);
 }

@@ -67,6 +67,9 @@ public:
 
 protected:
     Object();
+    // For components' copies: the original's name and hide flags under a new identity (instance id, liveness).
+    struct CopyTag {};
+    Object(const Object& original, CopyTag);
     // Whether FindObjectsOfType sees it without includeInactive; objects outside scenes always count.
     virtual bool IsActiveForQueries() const { return true; }
     // Inside its own destruction (OnDisable / OnDestroy are running or have run).
@@ -87,6 +90,9 @@ private:
 namespace Detail {
 // Every object the engine owns, in creation order, including destroyed ones not yet freed.
 const std::vector<Object*>& AllObjects();
+// The object of AllObjects whose address, as an Object or as its most derived type, is address; nullptr when
+// none is. Constant time, so callers holding a bare `this` need not walk AllObjects.
+Object* FindObjectAt(const void* address) noexcept;
 inline bool IsAlive(const Object& object) noexcept { return LivenessOf(object)->alive; }
 // Hands a new object to the engine, which owns it from then on.
 Object* Adopt(std::unique_ptr<Object> object);

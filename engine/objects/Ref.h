@@ -22,6 +22,20 @@ struct Liveness {
 const std::shared_ptr<Liveness>& LivenessOf(const Object& object) noexcept;
 [[noreturn]] void ThrowDestroyedAccess();
 
+// While Instantiate copies a hierarchy on this thread (see HandleRetargeting.h): handles written into the copies
+// are noted, so those pointing into the original can be turned to the copies once every copy exists.
+class HandleRetargeting;
+inline constinit thread_local HandleRetargeting* activeRetargeting = nullptr;
+// Where a noted handle's object was copied to: the copy's address for the same subobject, and its liveness.
+struct RetargetedObject {
+    void* address = nullptr;
+    std::shared_ptr<Liveness> life;
+};
+using RetargetHandle = void (*)(void* handle, const HandleRetargeting& copies);
+void NoteHandle(void* handle, RetargetHandle retarget);
+void ForgetHandle(void* handle) noexcept;
+bool FindCopy(const HandleRetargeting& copies, const Liveness* original, const void* address, RetargetedObject& copy);
+
 }  // namespace Detail
 
 template <class T>
@@ -32,10 +46,29 @@ public:
     // From a live object (typically `this` inside a component); nullptr gives none.
     Ref(T* object) : object(object) {
         if (object) life = Detail::LivenessOf(*object);
+        Note();
     }
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
-    noexcept : object(other.object), life(other.life) {}
+    noexcept : object(other.object), life(other.life) { Note(); }
+    Ref(const Ref& other) noexcept : object(other.object), life(other.life) { Note(); }
+    Ref(Ref&& other) noexcept : object(other.object), life(std::move(other.life)) { Note(); }
+    Ref& operator=(const Ref& other) noexcept {
+        object = other.object;
+        life = other.life;
+        Note();
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept {
+        object = other.object;
+        life = std::move(other.life);
+        Note();
+        return *this;
+    }
+    ~Ref() {
+        if (Detail::activeRetargeting) [[unlikely]]
+            Detail::ForgetHandle(this);
+    }
 
     // The object, or nullptr once it has been destroyed (or when the handle was never set).
     T* Get() const noexcept { return life && life->alive ? object : nullptr; }
@@ -54,12 +87,7 @@ public:
     template <class U>
     Ref<U> As() const {
         U* cast = dynamic_cast<U*>(Get());
-        Ref<U> result;
-        if (cast) {
-            result.object = cast;
-            result.life = life;
-        }
-        return result;
+        return cast ? Ref<U>(cast, life) : Ref<U>();
     }
 
     void Reset() noexcept {
@@ -80,6 +108,21 @@ public:
 private:
     template <class U>
     friend class Ref;
+
+    Ref(T* object, std::shared_ptr<Detail::Liveness> life) noexcept : object(object), life(std::move(life)) { Note(); }
+
+    void Note() noexcept {
+        if (Detail::activeRetargeting) [[unlikely]]
+            Detail::NoteHandle(this, &Retarget);
+    }
+    // Points the handle at the copy of its object when that object was copied; else leaves it.
+    static void Retarget(void* handle, const Detail::HandleRetargeting& copies) {
+        Ref& ref = *static_cast<Ref*>(handle);
+        Detail::RetargetedObject copy;
+        if (!ref.life || !Detail::FindCopy(copies, ref.life.get(), ref.object, copy)) return;
+        ref.object = static_cast<T*>(copy.address);
+        ref.life = std::move(copy.life);
+    }
 
     template <class U>
     static const Object* AsObject(const U* value) noexcept {

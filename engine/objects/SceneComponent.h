@@ -15,6 +15,10 @@ class Collision;
 
 class SceneComponent : public Behaviour {
 public:
+    SceneComponent() = default;
+    // A copy's life starts anew, as a new component's: not awake, not started, running no routines.
+    SceneComponent(const SceneComponent& original) : Behaviour(original) {}
+
     // Runs the routine's first step at once, then one step per frame; it stops when this component is
     // destroyed or its object deactivated. On an inactive object nothing starts: an error is logged and the
     // handle is empty.

@@ -16,6 +16,9 @@ enum class Space { World = 0, Self = 1 };
 
 class Transform final : public Component {
 public:
+    // A copied object gets a new Transform with the original's local values (see Instantiate).
+    Transform(const Transform&) = delete;
+
     // Hierarchy. A root's sibling index is its place among its scene's root objects.
     Ref<Transform> parent() const;
     // Sets the parent keeping the world position, rotation and scale.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,9 @@ namespace {
 
 struct WorldState {
     std::vector<std::unique_ptr<Object>> owned;
-    std::vector<Object*> all;                      // creation order, parallel to owned
-    std::vector<SceneComponent*> sceneComponents;  // creation order: the update order
+    std::vector<Object*> all;                            // creation order, parallel to owned
+    std::unordered_map<const void*, Object*> byAddress;  // each of all under its base and most derived address
+    std::vector<SceneComponent*> sceneComponents;        // creation order: the update order
     std::vector<SceneComponent*> pendingStarts;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<std::pair<double, Ref<Object>>> timedDestroys;
@@ -82,9 +84,17 @@ const std::shared_ptr<Liveness>& LivenessOf(const Object& object) noexcept { ret
 
 const std::vector<Object*>& AllObjects() { return State().all; }
 
+Object* FindObjectAt(const void* address) noexcept {
+    const auto& byAddress = State().byAddress;
+    auto found = byAddress.find(address);
+    return found == byAddress.end() ? nullptr : found->second;
+}
+
 Object* Adopt(std::unique_ptr<Object> object) {
     auto& s = State();
     Object* raw = object.get();
+    s.byAddress[static_cast<const void*>(raw)] = raw;
+    s.byAddress[dynamic_cast<const void*>(raw)] = raw;
     s.all.push_back(raw);
     s.owned.push_back(std::move(object));
     return raw;
@@ -323,6 +333,11 @@ void World::FreeDestroyed() {
     auto dead = [](const Object* object) { return !Detail::IsAlive(*object); };
     std::erase_if(s.sceneComponents, dead);
     std::erase_if(s.pendingStarts, dead);
+    for (Object* object : s.all) {
+        if (!dead(object)) continue;
+        s.byAddress.erase(static_cast<const void*>(object));
+        s.byAddress.erase(dynamic_cast<const void*>(object));
+    }
     std::erase_if(s.all, dead);
     // Moved out first, so destructors that touch the engine see consistent lists.
     std::vector<std::unique_ptr<Object>> freed;

@@ -60,6 +60,7 @@ private:
     friend class Behaviour;
     friend class SceneComponent;
     friend class SceneManager;
+    friend class HierarchyCopy;
 
     static void Destroy(Object& object, float delaySeconds);
     static void DestroyNow(Object& object);

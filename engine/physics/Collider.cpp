@@ -65,6 +65,10 @@ const std::vector<Collider*>& AllColliders() { return Registry(); }
 
 Collider::Collider() { Registry().push_back(this); }
 
+Collider::Collider(const Collider& original) : Behaviour(original), trigger(original.trigger) {
+    Registry().push_back(this);
+}
+
 Collider::~Collider() {
     auto& list = Registry();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());

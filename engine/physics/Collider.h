@@ -47,6 +47,8 @@ public:
 
 protected:
     Collider();
+    // The copy joins the colliders that raycasts and contacts see.
+    Collider(const Collider& original);
     // The shape's test in world space, after the participation check; maxDistance may be infinite.
     virtual bool IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
     virtual Bounds WorldBounds() const = 0;

@@ -27,6 +27,26 @@ const std::vector<Camera*>& AllCameras() { return Registry(); }
 
 Camera::Camera() { Registry().push_back(this); }
 
+Camera::Camera(const Camera& original)
+    : Behaviour(original),
+      fov(original.fov),
+      nearPlane(original.nearPlane),
+      farPlane(original.farPlane),
+      ortho(original.ortho),
+      orthoSize(original.orthoSize),
+      aspectValue(original.aspectValue),
+      aspectSet(original.aspectSet),
+      mask(original.mask),
+      clear(original.clear),
+      background(original.background),
+      drawDepth(original.drawDepth),
+      target(original.target),
+      viewportRect(original.viewportRect),
+      customProjection(original.customProjection),
+      projectionSet(original.projectionSet) {
+    Registry().push_back(this);
+}
+
 Camera::~Camera() {
     auto& list = Registry();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());

@@ -24,6 +24,8 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 class Camera final : public Behaviour {
 public:
     Camera();
+    // Every setting, the target texture shared; the copy joins the cameras that render.
+    Camera(const Camera& original);
     ~Camera() override;
 
     // The first camera (in creation order) that is enabled, on an active object and tagged "MainCamera".

@@ -107,20 +107,8 @@ void Camera::Render() {
     const Matrix4x4 projection = projectionMatrix();
     const Matrix4x4 worldToClip = projection * view;
 
-    state.items.clear();
-    const auto& renderers = Detail::AllRenderers();
-    for (size_t i = 0; i < renderers.size(); ++i) {
-        Renderer* renderer = renderers[i];
-        renderer->PrepareForCamera(*this);
-        if (!renderer->isVisibleCandidate()) continue;
-        const int layer = renderer->gameObject()->layer();
-        if (!((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
-        const float viewDepth = -view.MultiplyPoint3x4(renderer->bounds().center).z;
-        state.items.push_back({renderer, IsBlended(renderer->sharedMaterial().Get(), *texture),
-                               renderer->sortingLayerID(), renderer->sortingOrder(), viewDepth, i});
-    }
-    std::sort(state.items.begin(), state.items.end(), DrawsBefore);
-
+    // Marked as rendering before any renderer is asked to prepare, so a Render() from there is refused too
+    // rather than reusing this render's lists.
     const Matrix4x4 previousView = Rasterizer::viewMatrix();
     const Matrix4x4 previousProjection = Rasterizer::projectionMatrix();
     state.current = Ref<Camera>(this);
@@ -134,6 +122,20 @@ void Camera::Render() {
             Rasterizer::SetViewProjection(view, projection);
         }
     } restore{state, previousView, previousProjection};
+
+    state.items.clear();
+    const auto& renderers = Detail::AllRenderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* renderer = renderers[i];
+        renderer->PrepareForCamera(*this);
+        if (!renderer->isVisibleCandidate()) continue;
+        const int layer = renderer->gameObject()->layer();
+        if (!((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
+        const float viewDepth = -view.MultiplyPoint3x4(renderer->bounds().center).z;
+        state.items.push_back({renderer, IsBlended(renderer->sharedMaterial().Get(), *texture),
+                               renderer->sortingLayerID(), renderer->sortingOrder(), viewDepth, i});
+    }
+    std::sort(state.items.begin(), state.items.end(), DrawsBefore);
 
     Rasterizer::Target drawTarget;
     drawTarget.texture = texture;

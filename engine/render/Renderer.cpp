@@ -24,6 +24,11 @@ const std::vector<Renderer*>& AllRenderers() { return Registry(); }
 
 Renderer::Renderer() { Registry().push_back(this); }
 
+Renderer::Renderer(const Renderer& original)
+    : Behaviour(original), shared(original.shared), sortingLayer(original.sortingLayer), order(original.order) {
+    Registry().push_back(this);
+}
+
 Renderer::~Renderer() {
     auto& list = Registry();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());

@@ -58,6 +58,9 @@ public:
 
 protected:
     Renderer();
+    // The copy draws the original's current materials as shared ones: its material() makes its own copy rather
+    // than handing out the original's. It joins the renderers cameras draw.
+    Renderer(const Renderer& original);
 
 private:
     Ref<Material> OwnCopy(size_t slot);

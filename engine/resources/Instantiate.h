@@ -1,13 +1,19 @@
-// Copies of templates: Instantiate(Resources::Load<GameObject>("Templates/Cup"), parent) builds a new "Cup(Clone)".
+// Copies of objects: Instantiate(Resources::Load<GameObject>("Templates/Cup"), parent) builds a new "Cup(Clone)";
+// Instantiate(itemTemplate, list) copies a scene object as it stands now.
 //
-// Templates are C++ factories, so a copy is built by running the original's template again: the template itself
-// or the root of an earlier copy (a copy of a copy is named "Cup(Clone)(Clone)"). Nothing an instance changed
-// after it was built (names, placement, components, fields) is carried over. Every component of the copy awakes
-// once the copy is named and placed. The copy's root is in the active scene, or under parent.
+// Templates are C++ factories, so a template, and the root of a copy of one, is copied by running its factory
+// again (a copy of a copy is named "Cup(Clone)(Clone)"); nothing an instance changed after it was built is carried
+// over. Any other scene object (a child of a template or of a copy, or an object built by hand) is copied deeply:
+// its whole hierarchy with names, tags, layers, active switches, local placements and every component with its
+// current state (each component type's copy constructor). Handles the copied components hold to objects of the
+// hierarchy are turned to their copies; handles to anything outside are kept. A copy's life starts anew: the
+// copy's components awake once the whole copy is named and placed, as a new object's do (on an active copy), and
+// start on the next frame; routines, timed destruction and the engine's own bookkeeping are not copied.
 //
-// Failures are programming mistakes: a none original throws ArgumentException("The Object you want to instantiate
-// is null.", "original"); an object that is neither a template nor a copy's root throws NotSupportedException; a
-// template whose registration is gone throws InvalidOperationException.
+// A root copy is in the active scene, or under parent. Failures are programming mistakes: a none or destroyed
+// original throws ArgumentException("The Object you want to instantiate is null.", "original"); a hierarchy
+// holding a component that cannot be copied throws NotSupportedException naming its type, before anything is
+// made; a template whose registration is gone throws InvalidOperationException.
 #pragma once
 
 #include <cstddef>
@@ -21,11 +27,12 @@
 
 namespace Engine {
 
-// With a parent the copy keeps its template's local placement relative to it, or, with instantiateInWorldSpace,
-// its template's placement as world values.
+// Without a parent the copy's root takes the original's world position and rotation; with one, the original's
+// local placement relative to it, or, with instantiateInWorldSpace, the original's world placement. (A template's
+// local placement is its world placement.)
 Ref<GameObject> Instantiate(const Ref<GameObject>& original, const Ref<Transform>& parent = {},
                             bool instantiateInWorldSpace = false);
-// The copy's root gets this world position and rotation (its local scale is the template's).
+// The copy's root gets this world position and rotation (its local scale is the original's).
 Ref<GameObject> Instantiate(const Ref<GameObject>& original, Vector3 position, Quaternion rotation,
                             const Ref<Transform>& parent = {});
 
@@ -45,7 +52,7 @@ Ref<T> CorrespondingComponent(const Ref<T>& original, const Ref<GameObject>& cop
 [[noreturn]] void ThrowNullOriginal();
 }  // namespace Detail
 
-// A component of a template (or of a copy's root): copies its object and returns the copy's matching component.
+// A component: copies its object and returns the copy's matching component.
 template <class T>
 requires std::is_base_of_v<Component, T> Ref<T> Instantiate(const Ref<T>& original, const Ref<Transform>& parent = {},
                                                             bool instantiateInWorldSpace = false) {

@@ -25,7 +25,8 @@ namespace Engine {
 // What a load of T can find at a path, in this order: a cached asset that is a T; for T = GameObject, the
 // registered template; then the files of that name, by extension in byte order, each offered to the loaders for
 // T: TextAsset (any file except images), Texture2D (.png, .jpg, .jpeg) and the JSON types registered with
-// RegisterJsonAsset (.json). T = Object takes whatever comes first. Nothing found is none, without a log line.
+// RegisterJsonAsset (.json, recording T under TypeKey). T = Object takes whatever comes first (for a .json file, its
+// text asset). Nothing found is none, without a log line.
 class Resources {
 public:
     Resources() = delete;

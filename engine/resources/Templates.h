@@ -5,22 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/InstancePlacement.h"
 
 namespace Engine {
 
 using TemplateFactory = std::function<Ref<GameObject>()>;
-
-// Where Instantiate puts a copy's root.
-struct InstancePlacement {
-    Ref<Transform> parent;            // none: a root of the active scene
-    bool worldPositionStays = false;  // with a parent: keep the factory's placement as world values
-    bool hasPose = false;             // then position and rotation are the copy's world pose (scale stays local)
-    Vector3 position;
-    Quaternion rotation = Quaternion::identity;
-};
 
 class Templates {
 public:

@@ -12,7 +12,10 @@ namespace Engine {
 // Building rule: children are added before the sequence first advances, and each child must be a fresh tween
 // (never advanced, not in another sequence); anything else is ignored with a warning in the engine log. A child
 // then belongs to the sequence: the manager's kill and complete by id or target no longer reach it.
-// Children move in the order they were added; callbacks run as the playhead passes them going forward.
+// Children move in timeline order, whatever order they were added in (equal times keep that order); callbacks
+// run as the playhead passes them going forward. A step reads its start value when the playhead reaches it, and
+// a long frame, Complete() and Kill(true) end exactly where playing through in short frames does (for the
+// steps inside a nested sequence with an ease of its own, only at that sequence's ends).
 class Sequence : public TweenHandle<Sequence> {
 public:
     Sequence() = default;  // none

@@ -2,6 +2,7 @@
 // Internal to the tweening library; callers hold a Sequence handle.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
 protected:
     void Render(float t, float fraction, bool callbacks) override;
     void RewindContent() override;
+    float NextEvent(float from, float to) const override;
     void OnKilled() override;
     Ease DefaultEase() const override { return Ease::Linear; }
 
@@ -35,14 +37,25 @@ private:
         float start;
         float end;  // start + full duration, computed once so the sequence's own end matches it exactly
         float length;
+        bool hasInnerEvents;  // a delay or a timeline of its own: something starts after its own start
     };
+    static constexpr std::size_t kNoneLeft = static_cast<std::size_t>(-1);
 
     bool CanTake(const std::shared_ptr<TweenCore>& child) const;
-    void Place(float atTime, const std::shared_ptr<TweenCore>& child);
+    // Returns the child's start time.
+    float Place(float atTime, const std::shared_ptr<TweenCore>& child);
+    bool Eased() const;
+    float NextChildEvent(float from, float to) const;
+    // Shows the children from index first onwards at position at; false when a callback interrupted.
+    bool ShowAt(float at, std::size_t first, bool callbacks, unsigned seen);
+    void ShowBackward(float at, bool callbacks);
 
-    std::vector<Child> children;
+    std::vector<Child> children;  // by start time; equal starts keep the order they were added in
     float lastTweenStart = 0.0f;
     float playhead = 0.0f;
+    // Children from this index on have not been shown at the playhead yet: the timeline has just started or
+    // rewound, or a callback completed the sequence midway through showing them.
+    std::size_t notShownFrom = 0;
 };
 
 }  // namespace Engine::Detail

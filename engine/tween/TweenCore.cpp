@@ -152,7 +152,8 @@ void TweenCore::Update(float deltaSeconds) {
 
 void TweenCore::GotoFull(float position, bool callbacks) {
     if (killed) return;
-    unsigned seen = generation;
+    // A callback on the way may move this tween again (its sequence completed from inside): this move then stops.
+    unsigned seen = ++generation;
     if (position < 0.0f) {
         if (entered) Rewind();
         return;

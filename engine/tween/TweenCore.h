@@ -87,6 +87,10 @@ protected:
     virtual void CaptureStart() {}
     // A restart loop begins or the tween rewinds: sequences send their children back before their starts.
     virtual void RewindContent() {}
+    // The first moment after from and before to (positions in the full timeline, delay included) at which
+    // something inside starts: to when there is none. A sequence splits a long step there, so each step reads
+    // its start value as it would in many small steps.
+    virtual float NextEvent(float from, float to) const { return delay > from && delay < to ? delay : to; }
     virtual void OnKilled() {}
     // Runs just before OnComplete (the action of a callback step or a delayed call).
     virtual void OnReachedEnd(bool /*callbacks*/) {}

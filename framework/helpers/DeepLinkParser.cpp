@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "core/errors/DuplicateKeyError.h"
 #include "core/errors/Exception.h"
 
 namespace GeneralPlugin::Runtime::Scripts::HelperClasses::DeepLinkParser {
@@ -75,7 +76,7 @@ std::optional<std::map<std::string, std::string>> GetAllParameters(std::string_v
         const std::vector<std::string> nameAndValue = Split(piece, '=');
         if (nameAndValue.size() < 2) throw Core::IndexOutOfRangeException();
         if (!parameters.emplace(nameAndValue[0], nameAndValue[1]).second) {
-            throw Core::ArgumentException("An item with the same key has already been added. Key: " + nameAndValue[0]);
+            throw Core::DuplicateKeyError(nameAndValue[0]);
         }
     }
     return parameters;

@@ -8,6 +8,7 @@
 
 #include "core/events/Delegate.h"
 #include "core/tasks/Task.h"
+#include "core/types/Object.h"
 
 namespace Modules::General::Ioc {
 
@@ -24,8 +25,9 @@ public:
 };
 using SubscriptionTokenPtr = std::shared_ptr<ISubscriptionToken>;
 
-// A handler object for one event type. Registered directly it receives events published as exactly T; as part
-// of an object subscriber (EventSubscriberOf) it also receives events published as any type derived from T.
+// A handler object for one event type. Registered directly it receives events published as exactly T; as an
+// object subscriber (any object whose registered class implements it, see EventAggregatorTypes.h) it also
+// receives events published as any type derived from T.
 template <class T>
 class IEventSubscriber {
 public:
@@ -47,54 +49,6 @@ struct EventTypeProbe {
     template <class T>
     static EventTypeProbe Of() {
         return EventTypeProbe{&typeid(T), [] { throw static_cast<T*>(nullptr); }};
-    }
-};
-
-class ISubscriberObject;
-
-// One event type an object subscriber declares it handles.
-struct HandledEventType {
-    const std::type_info* type;
-    // True when the probed type is this type or derives from it.
-    bool (*accepts)(const EventTypeProbe& probe);
-    // Hands the event to the object's handler of this type.
-    Core::Task<> (*deliver)(ISubscriberObject& subscriber, const std::shared_ptr<IEvent>& evt);
-};
-
-// An object subscriber: carries the explicit list of the event types it handles, because C++ cannot ask an
-// arbitrary object at run time which handler interfaces it implements for a base of the published type.
-class ISubscriberObject {
-public:
-    virtual ~ISubscriberObject() = default;
-    virtual const std::vector<HandledEventType>& HandledEventTypes() const = 0;
-};
-
-namespace Detail {
-template <class B>
-bool AcceptsDerived(const EventTypeProbe& probe) {
-    try {
-        probe.throwPointer();
-    } catch (B*) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-    return false;
-}
-template <class B>
-Core::Task<> Deliver(ISubscriberObject& subscriber, const std::shared_ptr<IEvent>& evt) {
-    return dynamic_cast<IEventSubscriber<B>&>(subscriber).OnHandleEventAsync(std::dynamic_pointer_cast<B>(evt));
-}
-}  // namespace Detail
-
-// Base of object subscribers: derive from EventSubscriberOf<EventA, EventB> and override each OnHandleEventAsync.
-template <class... Events>
-class EventSubscriberOf : public ISubscriberObject, public IEventSubscriber<Events>... {
-public:
-    const std::vector<HandledEventType>& HandledEventTypes() const override {
-        static const std::vector<HandledEventType> types{
-            HandledEventType{&typeid(Events), &Detail::AcceptsDerived<Events>, &Detail::Deliver<Events>}...};
-        return types;
     }
 };
 
@@ -129,13 +83,14 @@ public:
     SubscriptionTokenPtr AddSubscriber(std::shared_ptr<IEventSubscriber<T>> subscriber);
     template <class T>
     SubscriptionTokenPtr AddSubscriber(EventHandler<T> function);
-    SubscriptionTokenPtr AddSubscriber(std::shared_ptr<ISubscriberObject> subscriber);
+    // An object subscriber: any object, matched by the IEventSubscriber<E> interfaces of its runtime class.
+    SubscriptionTokenPtr AddSubscriber(Core::Object subscriber);
     virtual bool RemoveSubscriber(const SubscriptionTokenPtr& token) = 0;
     template <class T>
     bool RemoveSubscriber(std::shared_ptr<IEventSubscriber<T>> subscriber);
     template <class T>
     bool RemoveSubscriber(EventHandler<T> function);
-    bool RemoveSubscriber(std::shared_ptr<ISubscriberObject> subscriber);
+    bool RemoveSubscriber(Core::Object subscriber);
 
     // The subscriber forms above reach these with a descriptor already made (null for an absent subscriber).
     virtual SubscriptionTokenPtr AddDescriptor(SubscriberDescriptorPtr descriptor) = 0;

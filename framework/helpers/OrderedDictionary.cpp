@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/errors/DuplicateKeyError.h"
 #include "core/text/NumberFormat.h"
 #include "core/types/TypeDetails.h"
 
@@ -14,9 +15,7 @@ void ThrowKeyNotFound(const std::string& keyText) {
     throw Core::KeyNotFoundException("The given key '" + keyText + "' was not present in the dictionary.");
 }
 
-void ThrowDuplicateKey(const std::string& keyText) {
-    throw Core::ArgumentException("An item with the same key has already been added. Key: " + keyText);
-}
+void ThrowDuplicateKey(const std::string& keyText) { throw Core::DuplicateKeyError(keyText); }
 
 std::string CollectionValueText(const Core::Object& value) {
     if (!value) return "";

@@ -7,8 +7,10 @@
 #include <optional>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "framework/helpers/EventAggregatorInterfaces.h"
+#include "framework/helpers/EventAggregatorTypes.h"
 
 namespace Modules::General::Ioc {
 
@@ -68,26 +70,27 @@ private:
     EventHandler<TEvent> subscriber;
 };
 
-// An object subscriber: handles every type it lists and every type derived from one of them.
+// An object subscriber: handles every E of the IEventSubscriber<E> interfaces its runtime class implements, and
+// every type derived from one of them.
 class ComplexSubscriberDescriptor final : public ISubscriberDescriptor {
 public:
-    explicit ComplexSubscriberDescriptor(std::shared_ptr<ISubscriberObject> subscriber)
-        : subscriber(std::move(subscriber)) {}
+    explicit ComplexSubscriberDescriptor(Core::Object subscriber);
 
     bool Equals(const ISubscriberDescriptor& other) const override {
         auto* same = dynamic_cast<const ComplexSubscriberDescriptor*>(&other);
         return same != nullptr && same->subscriber == subscriber;
     }
-    int GetHashCode() const override { return Detail::PointerHash(subscriber.get()); }
+    int GetHashCode() const override { return Detail::PointerHash(subscriber.Identity()); }
     bool HandlesEventType(const EventTypeProbe& probe) const override { return Find(probe) != nullptr; }
     // An unhandled type logs the engine warning "Failed to pass an event of type ..." and gives absent.
     std::optional<Core::Task<>> Publish(const EventTypeProbe& probe, const std::shared_ptr<IEvent>& evt) override;
 
 private:
-    // The exact type when listed, else the first listed base.
-    const HandledEventType* Find(const EventTypeProbe& probe) const;
+    // The exact type when handled, else the first handled base.
+    const Detail::EventDelivery* Find(const EventTypeProbe& probe) const;
 
-    std::shared_ptr<ISubscriberObject> subscriber;
+    Core::Object subscriber;
+    std::vector<Detail::EventDelivery> deliveries;  // in the order of the class's interfaces
 };
 
 }  // namespace Modules::General::Ioc
@@ -104,7 +107,7 @@ SubscriptionTokenPtr ISubscribersCollection::AddSubscriber(EventHandler<T> funct
     if (!function) return nullptr;
     return AddDescriptor(std::make_shared<DelegateSubscriberDescriptor<T>>(std::move(function)));
 }
-inline SubscriptionTokenPtr ISubscribersCollection::AddSubscriber(std::shared_ptr<ISubscriberObject> subscriber) {
+inline SubscriptionTokenPtr ISubscribersCollection::AddSubscriber(Core::Object subscriber) {
     if (!subscriber) return nullptr;
     return AddDescriptor(std::make_shared<ComplexSubscriberDescriptor>(std::move(subscriber)));
 }
@@ -118,7 +121,7 @@ bool ISubscribersCollection::RemoveSubscriber(EventHandler<T> function) {
     if (!function) return false;
     return RemoveDescriptor(std::make_shared<DelegateSubscriberDescriptor<T>>(std::move(function)));
 }
-inline bool ISubscribersCollection::RemoveSubscriber(std::shared_ptr<ISubscriberObject> subscriber) {
+inline bool ISubscribersCollection::RemoveSubscriber(Core::Object subscriber) {
     if (!subscriber) return false;
     return RemoveDescriptor(std::make_shared<ComplexSubscriberDescriptor>(std::move(subscriber)));
 }

@@ -25,8 +25,9 @@ public:
         std::string additionalDefineSymbols;
     };
 
-    // Registers the JSON loader of "TargetSettings.json" (fields by their names, blocks as objects; a missing or
-    // wrongly-typed field keeps its empty default). Call once at start-up, before the first load.
+    // Registers the JSON loader of "TargetSettings.json" ({"$type": "TargetSettings", ...}: fields by their names,
+    // blocks as objects; a missing or wrongly-typed field keeps its empty default). Call once at start-up, before
+    // the first load.
     static void RegisterAsset();
 
     static std::string ApplicationStoreIdentifier();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/errors/Exception.h"
-#include "framework/storage/DataSourceUtilities.h"
+#include "core/types/ClassName.h"
 
 namespace Modules::Quarrin::Host {
 
@@ -12,7 +12,7 @@ namespace {
 
 std::type_index ClassOf(const IAppHostPlugin& plugin) { return typeid(plugin); }
 
-std::string FullName(std::type_index type) { return Storage::DataSourceUtilities::FullTypeName(type); }
+std::string FullName(std::type_index type) { return Core::ClassName(type, true); }
 
 }  // namespace
 

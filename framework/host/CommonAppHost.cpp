@@ -1,8 +1,10 @@
 // The host's run sequence and its launch, resume, pause and quit processing.
 #include "framework/host/CommonAppHost.h"
 
+#include <exception>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "android/java/JavaClass.h"
 #include "android/java/JavaVM.h"

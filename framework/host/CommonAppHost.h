@@ -1,10 +1,9 @@
 // The application host: starts its plug-ins layer by layer, then forwards launch, resume, pause and quit.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "core/events/Event.h"
 #include "core/types/TypeOf.h"
 #include "engine/objects/Ref.h"
 #include "framework/host/AppHostPluginsHub.h"
@@ -18,8 +17,6 @@ class CommonAppHostBehaviour;
 // Make hosts through Create so that the host can register itself in its container as IAppHost.
 class CommonAppHost : public IAppHost, public std::enable_shared_from_this<CommonAppHost> {
 public:
-    using Event = std::vector<std::function<void()>>;
-
     std::shared_ptr<General::Ioc::IServiceContainer> ServiceContainer() const override { return serviceContainer; }
     std::shared_ptr<General::Ioc::IEventAggregator> EventAggregator() const override { return eventAggregator; }
     IAppLifecycleDispatcher& AppLifecycleDispatcher() override { return *appLifecycleDispatcher; }
@@ -37,8 +34,9 @@ public:
     // The component on the scene object "QuarrinAppHost" made by RunAsync; none before.
     const Engine::Ref<CommonAppHostBehaviour>& AppHostBehaviour() const { return appHostBehaviour; }
 
-    // Subscribers in subscription order; an exception from one ends that raising.
-    Event AppLaunch, AppResume, AppPause, AppQuit;
+    // Subscribing and unsubscribing are safe from any thread. A raise calls a snapshot in subscription order: a
+    // handler subscribed during it runs from the next raise; an exception from one ends that raise.
+    Core::Event<> AppLaunch, AppResume, AppPause, AppQuit;
 
 protected:
     CommonAppHost(std::shared_ptr<General::Ioc::IServiceContainer> serviceContainer,
@@ -49,15 +47,12 @@ protected:
     void RegisterInContainer();
 
     virtual Core::Task<> RunAsyncImpl() = 0;
-    virtual void OnAppLaunch() { Raise(AppLaunch); }
-    virtual void OnAppResume() { Raise(AppResume); }
-    virtual void OnAppPause() { Raise(AppPause); }
-    virtual void OnAppQuit() { Raise(AppQuit); }
+    virtual void OnAppLaunch() { AppLaunch.Raise(); }
+    virtual void OnAppResume() { AppResume.Raise(); }
+    virtual void OnAppPause() { AppPause.Raise(); }
+    virtual void OnAppQuit() { AppQuit.Raise(); }
 
 private:
-    static void Raise(const Event& event) {
-        for (const auto& subscriber : event) subscriber();
-    }
     void ProcessLaunch();
     void ProcessResume();
     void ProcessPause();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/errors/Exception.h"
+#include "core/types/ClassName.h"
 #include "engine/loop/Debug.h"
 #include "framework/helpers/CustomDebug.h"
 #include "framework/ioc/Services.h"
@@ -41,7 +42,7 @@ void InitializationQueue::Declare(const InitQueueServiceClass& serviceClass, Ser
 InitializationQueue& InitializationQueue::AddService(std::type_index type, ServiceSource source) {
     auto serviceClass = ServiceClassRegistry::Find(type);
     if (!serviceClass) {
-        throw Core::InvalidOperationException("Type " + std::string(type.name()) +
+        throw Core::InvalidOperationException("Type " + Core::ClassName(type, true) +
                                               " is not in the table of service classes.");
     }
     Declare(*serviceClass, std::move(source));

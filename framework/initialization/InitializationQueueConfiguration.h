@@ -16,9 +16,10 @@ struct ServiceBinding {
     SupportedPlarforms supportedPlarforms = SupportedPlarforms::All;
 };
 
-// Loaded from "InitializationQueueConfiguration.json": {"serviceBindings": [{"serviceClass": "...",
-// "serviceTemplate": "", "serviceAsset": "", "supportedPlarforms": 31}]}. Missing fields keep their defaults;
-// an entry that is not an object or has no class name is logged to the engine log and left out.
+// Loaded from "InitializationQueueConfiguration.json": {"$type": "InitializationQueueConfiguration",
+// "serviceBindings": [{"serviceClass": "...", "serviceTemplate": "", "serviceAsset": "", "supportedPlarforms": 31}]}.
+// Missing fields keep their defaults; an entry that is not an object or has no class name is logged to the engine
+// log and left out.
 class InitializationQueueConfiguration final : public ScriptableSingleton<InitializationQueueConfiguration> {
 public:
     // Registers the JSON loader; call once at start-up, before the first load.

@@ -1,15 +1,13 @@
 // Starting a batch of adapters (directly or on a worker), collecting their reports and announcing the result.
 #include "framework/initialization/ServicesInitializer.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <string>
 
 #include "core/errors/Exception.h"
 #include "core/tasks/WorkerPool.h"
+#include "core/types/ClassName.h"
 #include "engine/loop/Debug.h"
 #include "framework/helpers/CustomDebug.h"
 #include "framework/ioc/Services.h"
@@ -18,16 +16,6 @@
 namespace Modules::General::ServicesInitialization {
 
 namespace {
-std::string FullClassName(const IInitializable& service) {
-    const char* mangled = typeid(service).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled != nullptr ? demangled : mangled;
-    std::free(demangled);
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
-    return name;
-}
-
 std::string MessageOf(const std::exception_ptr& error) {
     if (!error) return "The task was canceled.";
     try {
@@ -180,7 +168,9 @@ void ServicesInitializer::Service_OnServiceInitialized(const std::shared_ptr<IIn
         std::lock_guard lock(serviceInitializationLock);
         if (status == InitializationStatus::Failed) {
             isAnyServiceInitializationFailed = true;
-            CustomDebug::LogError("Service " + FullClassName(*service) + " initialized " + "with status Failed");
+            const IInitializable& failed = *service;
+            CustomDebug::LogError("Service " + Core::ClassName(typeid(failed), true) + " initialized " +
+                                  "with status Failed");
             RemoveAvailable(service.get());
         } else if (status == InitializationStatus::Skipped) {
             RemoveAvailable(service.get());

@@ -1,7 +1,6 @@
 // The scheduler's lists, its tick and its static accessor.
 #include "framework/scheduling/Scheduler.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/loop/Time.h"
@@ -54,14 +53,10 @@ bool Scheduler::OnMainThread() const { return mainThread.load() == std::this_thr
 
 void Scheduler::ResolveTarget(SchedulerTask& task) {
     task.targetResolved = true;
-    const void* address = task.Target();
-    if (address == nullptr) return;
-    for (Engine::Object* object : Engine::Detail::AllObjects()) {
-        if (static_cast<const void*>(object) == address || dynamic_cast<const void*>(object) == address) {
-            task.targetLife = Engine::Detail::LivenessOf(*object);
-            task.targetIsEngineObject = true;
-            return;
-        }
+    if (task.Target() == nullptr) return;
+    if (Engine::Object* object = Engine::Detail::FindObjectAt(task.Target())) {
+        task.targetLife = Engine::Detail::LivenessOf(*object);
+        task.targetIsEngineObject = true;
     }
 }
 
@@ -108,17 +103,22 @@ void Scheduler::ResetForTests() {
 
 void Scheduler::Tick(float deltaTime, float unscaledDeltaTime) {
     {
+        // The merge is all the lock covers: each task remembers its place in the active list, so a removal
+        // costs the same however many tasks are active.
         std::lock_guard lock(lists->lockobj);
         if (!lists->addList.empty()) {
-            for (auto& task : lists->addList) {
-                if (!task->targetResolved) ResolveTarget(*task);
+            for (auto position = lists->addList.begin(); position != lists->addList.end(); ++position) {
+                (*position)->activePosition = position;  // splicing keeps the position valid
+                (*position)->active = true;
             }
             lists->schedulers.splice(lists->schedulers.end(), lists->addList);
         }
         if (!lists->removeList.empty()) {
             for (const auto& removed : lists->removeList) {
-                auto found = std::find(lists->schedulers.begin(), lists->schedulers.end(), removed);
-                if (found != lists->schedulers.end()) lists->schedulers.erase(found);
+                // Another scheduler's task is in no list of this one; its place is guarded by its own lock.
+                if (!removed->MadeBy(lists) || !removed->active) continue;
+                lists->schedulers.erase(removed->activePosition);
+                removed->active = false;
             }
             lists->removeList.clear();
         }
@@ -126,6 +126,8 @@ void Scheduler::Tick(float deltaTime, float unscaledDeltaTime) {
     // Only this tick changes the structure of the active list, so it is walked without the lock; callbacks may
     // add, remove and pause tasks, which the lock-holding operations record for the next tick.
     for (const auto& task : lists->schedulers) {
+        // Tasks made off the main thread learn here, before their first tick, whether an engine object owns them.
+        if (!task->targetResolved) ResolveTarget(*task);
         if (task->targetIsEngineObject && task->IsTargetAbsent()) {
             QueueRemoval(*lists, task);
             continue;

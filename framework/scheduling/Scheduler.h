@@ -74,7 +74,8 @@ private:
 
     static void QueueRemoval(Detail::SchedulerLists& lists, std::shared_ptr<SchedulerTask> task);
     // Finds the engine object at the task's target address (as its engine base or as its most derived object),
-    // so the task can die with it. Main thread only: the engine's object table belongs to it.
+    // so the task can die with it; constant time, whatever the number of objects. Main thread only: the
+    // engine's object table belongs to it.
     static void ResolveTarget(SchedulerTask& task);
     std::shared_ptr<SchedulerTask> NewTask(const void* target, Callback selector, float interval, bool unscaled,
                                            bool autoRemove);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <list>
 #include <memory>
 
 #include "core/events/Delegate.h"
@@ -69,8 +70,16 @@ private:
     std::atomic<bool> paused{false};
     bool unscaled;
 
+    // Whether the task was made by the scheduler holding these lists (also after they are gone).
+    bool MadeBy(const std::shared_ptr<Detail::SchedulerLists>& lists) const noexcept {
+        return !owner.owner_before(lists) && !lists.owner_before(owner);
+    }
+
     // Set by the scheduler that made the task, on the main thread.
     std::weak_ptr<Detail::SchedulerLists> owner;
+    // Its node in the owner's active list while active; guarded by the owner's lock.
+    std::list<std::shared_ptr<SchedulerTask>>::iterator activePosition;
+    bool active = false;
     bool targetResolved = false;  // whether the target's engine-object check has been made
     std::weak_ptr<Engine::Detail::Liveness> targetLife;
     bool targetIsEngineObject = false;

@@ -7,6 +7,7 @@
 
 #include "framework/host/AppHost.h"
 #include "framework/host/IAppHost.h"
+#include "framework/storage/DurableFile.h"
 #include "framework/storage/IStorageService.h"
 
 namespace Modules::Quarrin::Storage {
@@ -40,11 +41,7 @@ bool CommonFileSystemStorage::DirectoryExists(const std::string& path) {
     return fs::is_directory(path, error);
 }
 
-void CommonFileSystemStorage::CreateDirectory(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (error) ThrowIo("Unable to create directory", path, error);
-}
+void CommonFileSystemStorage::CreateDirectory(const std::string& path) { DurableFile::CreateDirectories(path); }
 
 void CommonFileSystemStorage::DeleteDirectory(const std::string& path) {
     std::error_code error;
@@ -65,9 +62,7 @@ bool CommonFileSystemStorage::FileExists(const std::string& path) {
 }
 
 std::shared_ptr<std::iostream> CommonFileSystemStorage::CreateFile(const std::string& path) {
-    auto file = std::make_shared<std::fstream>(path, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!file->is_open()) throw IOException("Unable to create file '" + path + "'.");
-    return file;
+    return DurableFile::Create(path);
 }
 
 std::shared_ptr<std::istream> CommonFileSystemStorage::OpenFile(const std::string& path) {
@@ -97,8 +92,13 @@ void CommonFileSystemStorage::MoveFile(const std::string& source, const std::str
     if (!fs::exists(source, error)) throw Core::FileNotFoundException("Could not find file '" + source + "'.");
     // rename() would replace an existing destination; the storage's contract is to refuse it.
     if (fs::exists(destination, error)) throw IOException("Cannot create a file when that file already exists.");
-    fs::rename(source, destination, error);
-    if (error) ThrowIo("Unable to move file", source, error);
+    DurableFile::Rename(source, destination);
+}
+
+void CommonFileSystemStorage::ReplaceFile(const std::string& source, const std::string& destination) {
+    std::error_code error;
+    if (!fs::exists(source, error)) throw Core::FileNotFoundException("Could not find file '" + source + "'.");
+    DurableFile::Rename(source, destination);
 }
 
 }  // namespace Modules::Quarrin::Storage

@@ -8,7 +8,8 @@
 
 namespace Modules::Quarrin::Storage {
 
-// File-system failures surface as IOException (FileNotFoundException for a missing file on open).
+// File-system failures surface as IOException (FileNotFoundException for a missing file on open). Files are
+// written and moved through DurableFile, so a flushed file and a finished move survive a power loss.
 class CommonFileSystemStorage : public virtual IHierarchicalFileSystemStorage {
 public:
     bool DirectoryExists(const std::string& path) override;
@@ -23,6 +24,7 @@ public:
     void DeleteFile(const std::string& path) override;
     void CopyFile(const std::string& source, const std::string& destination) override;
     void MoveFile(const std::string& source, const std::string& destination) override;
+    void ReplaceFile(const std::string& source, const std::string& destination) override;
 };
 
 }  // namespace Modules::Quarrin::Storage

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "core/types/TypeOf.h"
+
 namespace Modules::Quarrin::Storage {
 
 class IDataSource;
@@ -34,5 +36,9 @@ private:
     // Weak, so a model outliving its source never reaches a destroyed one.
     std::weak_ptr<IDataSource> dataSource;
 };
+
+// A model class registers itself with its base, since its descriptor's name is its data-source identifier:
+// BREWDOCK_CLASS(Profile, "Game", "Profile") { type.Base<Modules::Quarrin::Storage::DataModel>(); }
+BREWDOCK_CLASS(DataModel, "Modules.Quarrin.Storage", "DataModel") {}
 
 }  // namespace Modules::Quarrin::Storage

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/errors/DuplicateKeyError.h"
 #include "core/errors/Exception.h"
 
 namespace Modules::Quarrin::Storage {
@@ -52,7 +53,7 @@ void DataSourceHub::Add(const SourcePtr& source) {
     if (!source) throw Core::ArgumentNullException("item");
     const std::string& identifier = source->Identifier();
     if (Contains(identifier)) {
-        throw Core::ArgumentException("An item with the same key has already been added. Key: " + identifier);
+        throw Core::DuplicateKeyError(identifier);
     }
     dataSources.emplace_back(identifier, source);
 }

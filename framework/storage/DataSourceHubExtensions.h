@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/errors/Exception.h"
+#include "core/types/ClassName.h"
 #include "framework/storage/DataSourceUtilities.h"
 #include "framework/storage/IDataSourceHub.h"
 
@@ -22,8 +23,8 @@ public:
         if (auto typed = std::dynamic_pointer_cast<IDataSourceOf<T>>(source)) return typed;
         const IDataSource& held = *source;
         throw Core::InvalidCastException("Unable to reinterpret a data source of type " +
-                                         DataSourceUtilities::SimpleTypeName(typeid(held)) +
-                                         " as data source of type " + DataSourceUtilities::GetIdentifierFromType<T>());
+                                         Core::ClassName(typeid(held)) + " as data source of type " +
+                                         DataSourceUtilities::GetIdentifierFromType<T>());
     }
     template <class T>
     static std::shared_ptr<IDataSourceOf<T>> GetDataSource(const IDataSourceHub& hub) {

@@ -1,9 +1,6 @@
 // Stream, text and Base64 transfers between data sources and serializers.
 #include "framework/storage/DataSourceSerialization.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ios>
@@ -11,6 +8,7 @@
 #include <vector>
 
 #include "core/errors/Exception.h"
+#include "core/types/ClassName.h"
 #include "framework/storage/IFileSystemStorage.h"
 #include "framework/storage/IStreamSerializer.h"
 #include "framework/storage/IStringSerializer.h"
@@ -106,16 +104,7 @@ bool DataSourceSerialization::TryDeserializeAsString(ISerializer& serializer, co
 }
 
 std::string DataSourceSerialization::SerializerTypeName(const ISerializer& serializer) {
-    const char* mangled = typeid(serializer).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    // The runtime's spelling of a full class name: namespaces joined by dots.
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
-        name.replace(at, 2, ".");
-    }
-    return name;
+    return Core::ClassName(typeid(serializer), true);
 }
 
 bool DataSourceSerialization::IsFileSystemError(const std::exception_ptr& error) {

@@ -3,10 +3,9 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 
 #include "core/errors/Exception.h"
+#include "core/types/ClassName.h"
 #include "framework/storage/SerializableObject.h"
 
 namespace Modules::Quarrin::Storage {
@@ -15,14 +14,11 @@ class DataSourceUtilities {
 public:
     DataSourceUtilities() = delete;
 
-    // The simple name of a C++ type: no namespace, no enclosing class, no template arguments.
-    static std::string SimpleTypeName(const std::type_index& type);
-    // The full name with namespaces joined by dots ("Modules.Quarrin.Storage.DataSourceHub").
-    static std::string FullTypeName(const std::type_index& type);
-
+    // The simple name of T's descriptor ("Profile", "Slot`1"): it names files on disk, so it never comes from
+    // the compiler, and a model class must be registered (BREWDOCK_CLASS).
     template <class T>
     static std::string GetIdentifierFromType() {
-        return SimpleTypeName(typeid(T));
+        return Core::ClassName<T>();
     }
     static std::string GetPathFromIdentifier(const std::string& identifier) { return identifier + ".dat"; }
 
@@ -32,7 +28,7 @@ public:
         if (!data.HasValue()) return nullptr;
         if (const T* model = data.template As<T>()) return std::make_shared<T>(*model);
         if (const std::shared_ptr<T>* shared = data.template As<std::shared_ptr<T>>()) return *shared;
-        throw Core::InvalidCastException("The type if data '" + SimpleTypeName(data.Type()) +
+        throw Core::InvalidCastException("The type if data '" + Core::ClassName(data.Type()) +
                                          "' doesn't match expected type of data model '" + GetIdentifierFromType<T>() +
                                          "'");
     }

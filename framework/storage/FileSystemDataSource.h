@@ -45,9 +45,11 @@ inline std::string BackupModeName(DataSourceBackupMode mode) {
 
 }  // namespace Detail
 
-// Saving with KeepPreviousCopy writes Name_tmp.ext, then moves Name.ext to Name_bak.ext and Name_tmp.ext to
-// Name.ext. Loading reads Name.ext and falls back on Name_bak.ext, so a process killed at any step leaves the last
-// complete version loadable; the temporary file is never read.
+// Saving with KeepPreviousCopy writes Name_tmp.ext and flushes it to the disk, then moves Name.ext to Name_bak.ext
+// and Name_tmp.ext to Name.ext. Loading reads Name.ext and falls back on Name_bak.ext, so a process killed (or a
+// power loss) at any step leaves the last complete version loadable; the temporary file is never read. Disabled
+// keeps no backup but still writes Name_tmp.ext first and replaces Name.ext with it in one step, so a failed save
+// never truncates the saved file. A save answers true only once the new file is on the disk under its name.
 template <class T>
 class FileSystemDataSource : public DataSource<T> {
 public:
@@ -119,22 +121,17 @@ public:
         }
         if (backupMode == DataSourceBackupMode::Disabled) return absolutePath;
         if (backupMode != DataSourceBackupMode::KeepPreviousCopy) Detail::ThrowUnsupportedMode(backupMode);
-        const char* suffix = nullptr;
         switch (kind) {
             case DataSourceFileKind::Actual:
                 return absolutePath;
             case DataSourceFileKind::Backup:
-                suffix = "bak";
-                break;
+                return SiblingPath("bak");
             case DataSourceFileKind::Temp:
-                suffix = "tmp";
-                break;
+                return SiblingPath("tmp");
             default:
                 throw Core::NotSupportedException("File kind '" + std::to_string(static_cast<int>(kind)) +
                                                   "' is not supported.");
         }
-        std::filesystem::path actual(absolutePath);
-        return ((actual.parent_path() / actual.stem()).string() + "_" + suffix + actual.extension().string());
     }
 
 protected:
@@ -165,13 +162,24 @@ protected:
                 storage->MoveFile(temp, actual);
                 return true;
             }
-            case DataSourceBackupMode::Disabled:
-                return WriteFile(GetAbsolutePath(DataSourceFileKind::Actual), dataModel);
+            case DataSourceBackupMode::Disabled: {
+                const std::string actual = GetAbsolutePath(DataSourceFileKind::Actual);
+                const std::string temp = SiblingPath("tmp");
+                if (!WriteFile(temp, dataModel)) return false;
+                storage->ReplaceFile(temp, actual);
+                return true;
+            }
         }
         Detail::ThrowUnsupportedMode(backupMode);
     }
 
 private:
+    // "{directory}/{stem}_{suffix}{extension}" beside the actual file.
+    std::string SiblingPath(const char* suffix) {
+        std::filesystem::path actual(GetAbsolutePath(DataSourceFileKind::Actual));
+        return (actual.parent_path() / actual.stem()).string() + "_" + suffix + actual.extension().string();
+    }
+
     static bool IsRooted(const std::string& candidate) {
         std::filesystem::path asPath(candidate);
         return asPath.has_root_directory() || asPath.is_absolute();
@@ -202,6 +210,7 @@ private:
     }
 
     bool WriteFile(const std::string& filePath, const T& dataModel) {
+        std::shared_ptr<std::ostream> file;
         try {
             if (auto* hierarchical = dynamic_cast<IHierarchicalFileSystemStorage*>(storage.get())) {
                 std::string directory = std::filesystem::path(filePath).parent_path().string();
@@ -216,18 +225,38 @@ private:
                 return false;
             }
             auto data = Serialization::SerializableObject::From<T>(dataModel);
-            std::shared_ptr<std::ostream> file = storage->CreateFile(filePath);
+            file = storage->CreateFile(filePath);
             if (!DataSourceSerialization::TrySerializeAsStream(*serializer, file, data)) {
                 DataSourceSerialization::TrySerializeAsString(*serializer, file, data);
             }
+            if (!ReachedDisk(*file)) throw IOException("Unable to write file '" + filePath + "' to the disk.");
             return true;
         } catch (...) {
             auto error = std::current_exception();
-            Detail::LogWithError(DataSourceSerialization::IsFileSystemError(error)
+            // A serializer's complaint about its stream is a file-system failure when the file lost bytes.
+            const bool lostBytes = file && !ReachedDisk(*file);
+            if (file) {
+                file.reset();
+                // Never read, but it would hold on to disk space that may be what ran out.
+                DeleteLeftover(filePath);
+            }
+            Detail::LogWithError(lostBytes || DataSourceSerialization::IsFileSystemError(error)
                                      ? "Failed to save file '" + filePath + "'. See below for details."
                                      : "Failed to serialize object to file '" + filePath + "'. See below for details.",
                                  error);
             return false;
+        }
+    }
+
+    // Flushes once more, even after a serializer closed the stream: the buffer still knows whether every byte
+    // written reached the disk.
+    static bool ReachedDisk(std::ostream& file) { return !file.rdbuf() || file.rdbuf()->pubsync() == 0; }
+
+    void DeleteLeftover(const std::string& filePath) noexcept {
+        try {
+            storage->DeleteFile(filePath);
+        } catch (...) {
+            // The save has already failed and said so; a file left behind is overwritten by the next one.
         }
     }
 

@@ -51,9 +51,9 @@ public:
         const DataModelKind& kind, std::string identifier, std::string path,
         StorageScope scope = StorageScope::Roaming) = 0;
 
-    // The typed forms; without identifier (or with an empty one) it is T's simple name.
+    // The typed forms; an empty identifier becomes T's simple name (DataSourceFactoryExtensions leaves it out).
     template <class T>
-    std::shared_ptr<IDataSourceOf<T>> CreateDefaultDataSource(std::string identifier = {});
+    std::shared_ptr<IDataSourceOf<T>> CreateDefaultDataSource(std::string identifier);
     template <class T>
     std::shared_ptr<IDataSourceOf<T>> CreateDefaultKeyValueDataSource(std::string identifier, std::string key);
     template <class T>

@@ -23,15 +23,19 @@ public:
 
     virtual std::string GetRootPath(StorageScope scope) = 0;
     virtual bool FileExists(const std::string& path) = 0;
-    // Creates the file or truncates an existing one; readable and writable.
+    // Creates the file or truncates an existing one; readable and writable. Flushing the stream makes what was
+    // written durable, and a flush answers failure (pubsync() -1) when any write or flush before it failed.
     virtual std::shared_ptr<std::iostream> CreateFile(const std::string& path) = 0;
     // An existing file, for reading.
     virtual std::shared_ptr<std::istream> OpenFile(const std::string& path) = 0;
     // A missing file is no error.
     virtual void DeleteFile(const std::string& path) = 0;
-    // Both fail when the destination exists.
+    // Both fail when the destination exists. A move is durable once it returns.
     virtual void CopyFile(const std::string& source, const std::string& destination) = 0;
     virtual void MoveFile(const std::string& source, const std::string& destination) = 0;
+    // Moves source onto destination, replacing an existing destination in one step, so a reader (or a crash)
+    // sees the old file or the new one and never neither; durable once it returns.
+    virtual void ReplaceFile(const std::string& source, const std::string& destination) = 0;
 };
 
 class IHierarchicalFileSystemStorage : public virtual IFileSystemStorage {

@@ -1,13 +1,20 @@
-// The built game executable, run as a player would run it: a short headless session and a bad command line.
+// The built game executable, run as a player would run it: short headless sessions, a bad command line, and
+// being closed by a signal.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "engine/storage/PlayerPrefs.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +43,81 @@ ProcessRun RunExecutable(const std::string& arguments) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+// The executable running in the background, its stdout and stderr read through one pipe; killed if a test
+// leaves it running.
+class RunningExecutable {
+public:
+    explicit RunningExecutable(const std::vector<std::string>& arguments) {
+        int fds[2];
+        if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+        const std::string program = Executable().string();
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        pid = fork();
+        if (pid < 0) throw std::runtime_error("fork failed");
+        if (pid == 0) {
+            dup2(fds[1], STDOUT_FILENO);
+            dup2(fds[1], STDERR_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        output = fds[0];
+    }
+    ~RunningExecutable() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(output);
+    }
+    RunningExecutable(const RunningExecutable&) = delete;
+    RunningExecutable& operator=(const RunningExecutable&) = delete;
+
+    // Reads until the output holds line (true) or ends, or 30 s pass (false).
+    bool WaitForLine(const std::string& line) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (text.find(line + "\n") == std::string::npos) {
+            if (std::chrono::steady_clock::now() > giveUp || !ReadSome(100)) return false;
+        }
+        return true;
+    }
+    void Signal(int signal) const { kill(pid, signal); }
+    // Reads the rest of the output and reaps the process: its exit code, or -1 when a signal ended it (also
+    // the SIGKILL sent when it has not ended within 30 s).
+    int Wait() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ReadSome(100)) {
+            if (std::chrono::steady_clock::now() > giveUp) kill(pid, SIGKILL);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    const std::string& Output() const { return text; }
+
+private:
+    // False once the output has ended.
+    bool ReadSome(int timeoutMs) {
+        pollfd ready{output, POLLIN, 0};
+        if (poll(&ready, 1, timeoutMs) == 0) return true;
+        std::array<char, 256> buffer{};
+        ssize_t got = read(output, buffer.data(), buffer.size());
+        if (got <= 0) return false;
+        text.append(buffer.data(), static_cast<std::size_t>(got));
+        return true;
+    }
+
+    pid_t pid = -1;
+    int output = -1;
+    std::string text;
+};
 
 class TempDir {
 public:
@@ -69,5 +151,34 @@ TEST(BrewdockExecutable, BadOptionPrintsTheUsageAndExitsWithTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.output,
               "brewdock: option '--frames' needs a whole number of at least 1\n"
-              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR]\n");
+              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]\n");
+}
+
+TEST(BrewdockExecutable, ASeededSteppedRunPrintsTheSameEveryTime) {
+    if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
+    TempDir dir;
+    const std::string arguments = "--headless --frames 600 --seed 7 --data-dir '" + (dir.path / "save").string() + "'";
+    ProcessRun first = RunExecutable(arguments);
+    ProcessRun second = RunExecutable(arguments);
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.output, "brewdock: ran 600 frames headless (10.0 s game time)\n");
+    EXPECT_EQ(second.output, first.output);
+}
+
+TEST(BrewdockExecutable, AQuitSignalClosesTheGameAndKeepsItsUnsavedWrites) {
+    if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+        TempDir dir;
+        const std::string save = (dir.path / "save").string();
+        RunningExecutable game({"--headless", "--data-dir", save, "--set-pref", "order=flat white"});
+        ASSERT_TRUE(game.WaitForLine("brewdock: running until quit")) << game.Output();
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 128 + signal) << game.Output();
+        EXPECT_NE(game.Output().find("brewdock: ran "), std::string::npos) << game.Output();
+
+        Engine::PlayerPrefs::Open(save);
+        EXPECT_EQ(Engine::PlayerPrefs::GetString("order"), "flat white");
+        Engine::PlayerPrefs::Close();
+    }
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 #include "core/types/Object.h"
 #include "core/types/Type.h"
 
@@ -29,12 +33,19 @@ public:
 struct Celsius {
     double degrees = 0;
 };
+// Registered, but nothing in this program names it by TypeOf<>: only its registration makes it known.
+class FreshService : public IGreeter, public ICounter {
+public:
+    std::string Greet() const override { return "fresh"; }
+    int Count() const override { return 3; }
+};
 
 BREWDOCK_INTERFACE(IGreeter, "Lib", "IGreeter") {}
 BREWDOCK_INTERFACE(ICounter, "Lib", "ICounter") {}
 BREWDOCK_CLASS(Service, "Lib", "Service") { type.Implements<IGreeter>().Implements<ICounter>(); }
 BREWDOCK_CLASS(Unrelated, "Lib", "Unrelated") {}
 BREWDOCK_STRUCT(Celsius, "Lib", "Celsius") {}
+BREWDOCK_CLASS(FreshService, "Lib", "FreshService") { type.Implements<IGreeter>().Implements<ICounter>(); }
 
 }  // namespace ObjectTestsLib
 
@@ -70,7 +81,6 @@ TEST(Object, BoxedValuesUnboxOnlyAsTheirExactType) {
 }
 
 TEST(Object, ReferenceReportsTheMostDerivedRegisteredClass) {
-    Core::RegisterTypes<Service>();  // runtime-type lookups know the classes registered so far
     auto service = std::make_shared<Service>();
     Object viaInterface = Object::From(std::shared_ptr<ICounter>(service));
     EXPECT_EQ(viaInterface.GetType(), TypeOf<Service>());
@@ -144,7 +154,6 @@ TEST(Object, IsUsesDescriptorAssignability) {
 }
 
 TEST(Object, RuntimeTypeOfAReference) {
-    Core::RegisterTypes<Service>();
     Service service;
     const ICounter& counter = service;
     EXPECT_EQ(Core::RuntimeTypeOf(counter), TypeOf<Service>());
@@ -153,4 +162,31 @@ TEST(Object, RuntimeTypeOfAReference) {
     EXPECT_EQ(Core::RuntimeTypeOf(greeter), TypeOf<IGreeter>());
     EXPECT_EQ(Core::RuntimeTypeOf(Object::Box(1.5)), TypeOf<double>());
     EXPECT_EQ(Core::RuntimeTypeOf(7), TypeOf<int>());
+}
+
+// Each runs in a new process (re-executed, not forked), so no earlier lookup or test has made the class's
+// descriptor: the answer may not depend on what ran first.
+TEST(Object, ABasePointerReportsItsOwnClassBeforeAnyoneAskedForIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto instance = std::make_shared<FreshService>();
+            Object viaCounter = Object::From(std::shared_ptr<ICounter>(instance));
+            auto greeter = viaCounter.As<IGreeter>();
+            const bool ownClass = viaCounter.GetType()->FullName() == "Lib.FreshService";
+            const bool castsAcross = greeter && greeter.get() == static_cast<IGreeter*>(instance.get());
+            std::exit(ownClass && castsAcross ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(Object, RuntimeTypeOfAReferenceIsItsOwnClassBeforeAnyoneAskedForIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            FreshService instance;
+            const IGreeter& greeter = instance;
+            std::exit(Core::RuntimeTypeOf(greeter)->Name() == "FreshService" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }

@@ -1,6 +1,10 @@
 // The override queries: with nothing set every one answers false, giving its default or its stored value.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "devtools/ua/UaService.h"
 #include "engine/storage/PlayerPrefs.h"
 
@@ -62,11 +66,21 @@ TEST_F(UaQueries, AStoredValueIsGivenButStaysSwitchedOff) {
     EXPECT_FLOAT_EQ(value, 70.0f);
 }
 
-TEST_F(UaQueries, SettingsSubscribersHearTheServiceItself) {
-    UaService* heard = nullptr;
-    ua.OnSettingsUpdated.Subscribe([&heard](UaService& service) { heard = &service; });
-    ua.OnSettingsUpdated.Raise(ua);
-    EXPECT_EQ(heard, &ua);
+TEST_F(UaQueries, EverySettingChangeTellsSubscribersTheServiceItself) {
+    const std::vector<std::pair<const char*, std::function<void(UaService&)>>> changes = {
+        {"surface switch",
+         [](UaService& s) { s.SetSurfaceParameterEnabled(UaService::SurfaceParameter::LosePercent, true); }},
+        {"mask switch", [](UaService& s) { s.SetCustomMaskShowEnabled(true); }},
+        {"mask shown", [](UaService& s) { s.SetShouldShowMask(false); }},
+    };
+    for (const auto& [label, change] : changes) {
+        SCOPED_TRACE(label);
+        std::vector<UaService*> heard;
+        auto token = ua.OnSettingsUpdated.Subscribe([&heard](UaService& service) { heard.push_back(&service); });
+        change(ua);
+        EXPECT_EQ(heard, std::vector<UaService*>{&ua});
+        ua.OnSettingsUpdated.Unsubscribe(token);
+    }
 }
 
 }  // namespace

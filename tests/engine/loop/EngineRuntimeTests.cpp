@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/random/RandomSource.h"
+#include "core/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/EngineHooks.h"
@@ -114,6 +115,16 @@ TEST_F(EngineRuntimeTest, SeedMakesBothRandomStreamsRepeat) {
     EXPECT_EQ(Core::Random().NextInt(0, 1000000), coreFirst);
 }
 
+TEST_F(EngineRuntimeTest, BootPutsTheOptionsPrefsIntoTheStoreUnsaved) {
+    LaunchOptions options = OptionsIn("save");
+    options.prefs = {{"name", "Ada"}, {"cup", "large"}, {"name", "Grace"}};
+    BootOrFail(options);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Grace");
+    EXPECT_EQ(PlayerPrefs::GetString("cup"), "large");
+    PlayerPrefs::SimulateKillForTests();
+    EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+}
+
 TEST_F(EngineRuntimeTest, InputEdgesEndAtTheEndOfEachFrame) {
     BootOrFail(OptionsIn("save"));
     FrameLoop::Start();
@@ -179,6 +190,24 @@ TEST_F(EngineRuntimeTest, MainRunsTheGameHeadlessAndPrintsItsSummary) {
     EXPECT_TRUE(fs::exists(base / "save/prefs.sqlite"));
 }
 
+TEST_F(EngineRuntimeTest, MainWithoutFramesRunsInRealTimeUntilTheGameQuits) {
+    std::ostringstream out;
+    std::ostringstream err;
+    int code = EngineRuntime::Main(
+        {"--headless", "--data-dir", (base / "save").string(), "--set-pref", "name=Ada"}, LaunchEnvironment{},
+        [] {
+            QualitySettings::SetVSyncCount(0);
+            Application::SetTargetFrameRate(200);
+            SceneManager::RegisterScene("Boot", [] { GameObject::Create("Quitter")->AddComponent<QuitInFrame>(); });
+        },
+        "Boot", out, err);
+    EXPECT_EQ(code, 4);
+    EXPECT_FALSE(Core::TimerTime::IsStepped());
+    EXPECT_EQ(out.str().rfind("brewdock: running until quit\nbrewdock: ran 3 frames headless (", 0), 0u) << out.str();
+    PlayerPrefs::Open((base / "save").string());
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");  // saved on the way out
+}
+
 TEST_F(EngineRuntimeTest, MainWithoutHeadlessSaysTheRunIsHeadlessForNow) {
     std::ostringstream out;
     std::ostringstream err;
@@ -200,14 +229,15 @@ TEST_F(EngineRuntimeTest, MainRefusesBadOptionsWithTheUsageAndExitCodeTwo) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(),
               "brewdock: option '--frames' needs a whole number of at least 1\n"
-              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR]\n");
+              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]\n");
 }
 
 TEST_F(EngineRuntimeTest, MainWithHelpPrintsTheUsage) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(EngineRuntime::Main({"--help"}, LaunchEnvironment{}, {}, "", out, err), 0);
-    EXPECT_EQ(out.str(), "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR]\n");
+    EXPECT_EQ(out.str(),
+              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]\n");
 }
 
 TEST(EngineRuntime, SummaryStatesFramesAndGameTime) {

@@ -1,7 +1,13 @@
-// The frame: pass order, fixed steps and time scale, hooks, start-up, quit, pause and focus delivery.
+// The frame: pass order, fixed steps and time scale, hooks, start-up, quit, pause and focus delivery, and the core
+// timers on stepped frames.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/tasks/CancellationToken.h"
+#include "core/tasks/Delay.h"
 #include "core/tasks/MainThreadContext.h"
+#include "core/time/Clock.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Debug.h"
 #include "engine/loop/EngineHooks.h"
@@ -232,4 +238,47 @@ TEST(FrameLoop, RealTimeRunnerRunsTheAskedFrames) {
     FrameLoop::RunRealTime(3);
     EXPECT_EQ(Time::frameCount(), 3);
     EXPECT_GT(Time::unscaledTime(), 0.0f);
+}
+
+TEST(FrameLoop, SteppedFramesCarryEveryCoreTimerAtUnscaledGameTime) {
+    struct Case {
+        int delayMs;
+        float frame;
+        float timeScale;
+        int firesInFrame;
+    };
+    for (Case c : {Case{100, 1.0f / 60.0f, 1.0f, 6}, Case{0, 1.0f / 60.0f, 1.0f, 1}, Case{50, 0.02f, 1.0f, 3},
+                   Case{10'000, 1.0f / 60.0f, 1.0f, 600}, Case{100, 1.0f / 60.0f, 0.0f, 6}}) {
+        SCOPED_TRACE("delay " + std::to_string(c.delayMs) + " ms, frame " + std::to_string(c.frame) + " s, scale " +
+                     std::to_string(c.timeScale));
+        TestWorld world;
+        FrameLoop::Start();
+        Time::SetTimeScale(c.timeScale);
+        FrameLoop::Step(c.frame);  // the run is stepped from here on; its frames count from 0
+        int timerFrame = 0;
+        Core::MainThreadContext::Instance().ScheduleTimer(c.delayMs, [&] { timerFrame = Time::frameCount(); });
+        Core::Task<void> delay = Core::Delay(c.delayMs);
+        Core::CancellationTokenSource timeout;
+        timeout.CancelAfter(c.delayMs);
+        int delayFrame = 0;
+        int timeoutFrame = 0;
+        while (Time::frameCount() < c.firesInFrame + 5) {
+            FrameLoop::Step(c.frame);
+            if (!delayFrame && delay.IsCompleted()) delayFrame = Time::frameCount() - 1;
+            if (!timeoutFrame && timeout.IsCancellationRequested()) timeoutFrame = Time::frameCount() - 1;
+        }
+        EXPECT_EQ(timerFrame - 1, c.firesInFrame);
+        EXPECT_EQ(delayFrame, c.firesInFrame);
+        EXPECT_EQ(timeoutFrame, c.firesInFrame);
+    }
+}
+
+TEST(FrameLoop, ARealTimeRunHandsTheCoreTimersBackToTheClock) {
+    TestWorld world;
+    QualitySettings::SetVSyncCount(0);
+    Application::SetTargetFrameRate(1000);
+    FrameLoop::StepFrames(2, 0.5f);
+    EXPECT_TRUE(Core::TimerTime::IsStepped());
+    FrameLoop::RunRealTime(1);
+    EXPECT_FALSE(Core::TimerTime::IsStepped());
 }

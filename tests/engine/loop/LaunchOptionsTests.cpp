@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/LaunchOptions.h"
@@ -23,7 +24,8 @@ LaunchOptions ParseOk(const std::vector<std::string>& args) {
 
 TEST(LaunchOptions, NoArgumentsGiveTheDefaults) {
     LaunchOptions options = ParseOk({});
-    EXPECT_EQ(options.frames, 600);
+    EXPECT_FALSE(options.frames);  // a real-time run until quit
+    EXPECT_TRUE(options.prefs.empty());
     EXPECT_FALSE(options.seed);
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.help);
@@ -31,11 +33,15 @@ TEST(LaunchOptions, NoArgumentsGiveTheDefaults) {
 }
 
 TEST(LaunchOptions, EveryOptionParsesInBothSpellings) {
-    LaunchOptions spaced = ParseOk({"--headless", "--frames", "10", "--seed", "-7", "--data-dir", "/tmp/save"});
-    LaunchOptions joined = ParseOk({"--frames=10", "--seed=-7", "--data-dir=/tmp/save", "--headless"});
+    LaunchOptions spaced = ParseOk({"--headless", "--frames", "10", "--seed", "-7", "--data-dir", "/tmp/save",
+                                    "--set-pref", "name=Ada", "--set-pref", "motto=a=b", "--set-pref", "empty="});
+    LaunchOptions joined = ParseOk({"--frames=10", "--seed=-7", "--data-dir=/tmp/save", "--headless",
+                                    "--set-pref=name=Ada", "--set-pref=motto=a=b", "--set-pref=empty="});
+    using Prefs = std::vector<std::pair<std::string, std::string>>;
     for (const LaunchOptions& options : {spaced, joined}) {
         EXPECT_TRUE(options.headless);
         EXPECT_EQ(options.frames, 10);
+        EXPECT_EQ(options.prefs, (Prefs{{"name", "Ada"}, {"motto", "a=b"}, {"empty", ""}}));
         ASSERT_TRUE(options.seed);
         EXPECT_EQ(*options.seed, -7);
         EXPECT_EQ(options.dataDirectory, "/tmp/save");
@@ -53,19 +59,35 @@ TEST(LaunchOptions, BadArgumentsAreRefusedWithTheirReason) {
     const std::string frames = "option '--frames' needs a whole number of at least 1";
     const std::string seed = "option '--seed' needs a whole number";
     const std::string dir = "option '--data-dir' needs a directory";
-    for (const Case& c :
-         {Case{{"--frames"}, frames}, Case{{"--frames", "0"}, frames}, Case{{"--frames", "-3"}, frames},
-          Case{{"--frames", "ten"}, frames}, Case{{"--frames", "10x"}, frames},
-          Case{{"--frames", "99999999999"}, frames}, Case{{"--frames", "--headless"}, frames}, Case{{"--seed"}, seed},
-          Case{{"--seed", "1.5"}, seed}, Case{{"--seed="}, seed}, Case{{"--data-dir"}, dir}, Case{{"--data-dir="}, dir},
-          Case{{"--data-dir", "--headless"}, dir}, Case{{"--window"}, "unknown option '--window'"},
-          Case{{"-x"}, "unknown option '-x'"}, Case{{"play"}, "unexpected argument 'play'"},
-          Case{{"--headless=yes"}, "option '--headless' takes no value"}}) {
+    const std::string pref = "option '--set-pref' needs KEY=VALUE";
+    for (const Case& c : {Case{{"--frames"}, frames},
+                          Case{{"--frames", "0"}, frames},
+                          Case{{"--frames", "-3"}, frames},
+                          Case{{"--frames", "ten"}, frames},
+                          Case{{"--frames", "10x"}, frames},
+                          Case{{"--frames", "99999999999"}, frames},
+                          Case{{"--frames", "--headless"}, frames},
+                          Case{{"--seed"}, seed},
+                          Case{{"--seed", "1.5"}, seed},
+                          Case{{"--seed="}, seed},
+                          Case{{"--data-dir"}, dir},
+                          Case{{"--data-dir="}, dir},
+                          Case{{"--data-dir", "--headless"}, dir},
+                          Case{{"--window"}, "unknown option '--window'"},
+                          Case{{"-x"}, "unknown option '-x'"},
+                          Case{{"play"}, "unexpected argument 'play'"},
+                          Case{{"--headless=yes"}, "option '--headless' takes no value"},
+                          Case{{"--set-pref"}, pref},
+                          Case{{"--set-pref", "name"}, pref},
+                          Case{{"--set-pref", "=Ada"}, pref},
+                          Case{{"--set-pref="}, pref},
+                          Case{{"--set-pref", "--headless"}, pref}}) {
         std::string error;
         EXPECT_FALSE(LaunchOptions::Parse(c.args, error)) << c.args[0];
         EXPECT_EQ(error, c.error) << c.args[0];
     }
-    EXPECT_EQ(LaunchOptions::Usage(), "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR]");
+    EXPECT_EQ(LaunchOptions::Usage(),
+              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]");
 }
 
 TEST(LaunchOptions, DataDirectoryComesFromTheOptionThenXdgThenHome) {

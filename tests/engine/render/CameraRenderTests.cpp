@@ -95,6 +95,31 @@ Color32 PixelAt(const Ref<RenderTexture>& texture, int x, int y) {
     return Color32(bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]);
 }
 
+// Draws a unit quad, and tries another camera's Render() each time a render reaches it.
+class RenderingRenderer final : public Renderer {
+public:
+    Ref<Camera> other;
+    std::vector<std::string> refusals;  // the message of each refused Render(), "drawn" for one that ran
+
+    void PrepareForCamera(const Camera&) override { TryRender(); }
+    const Mesh* DrawnMesh() const override {
+        const_cast<RenderingRenderer*>(this)->TryRender();
+        return quad.Get();
+    }
+
+private:
+    void TryRender() {
+        if (!other) return;
+        try {
+            other->Render();
+            refusals.push_back("drawn");
+        } catch (const Core::InvalidOperationException& error) {
+            refusals.push_back(error.Message());
+        }
+    }
+    Ref<Mesh> quad = MeshPrimitives::Quad(1, 1);
+};
+
 bool Same(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 }  // namespace
@@ -291,9 +316,36 @@ TEST(CameraRender, PicturesDoNotDependOnTheThreadCount) {
 
 TEST(CameraRender, WithoutATargetNothingIsDrawnAndRenderingIsNotReentrant) {
     RenderTests::RenderWorld world;
+    // Another camera's target and the active target keep their pixels: a camera without a target draws nowhere.
+    auto drawn = OrthoCamera(4, 4);
+    drawn->SetBackgroundColor(Color(0, 1, 0, 1));
+    drawn->Render();
+    auto active = Object::Create<RenderTexture>(4, 4, 0);
+    active->Clear(false, true, Color(0, 0, 1, 1));
+    RenderTexture::SetActive(active);
     auto camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(1, 0, 0, 1));
     AddQuad("Quad", Vector3(0, 0, 5), 1.0f, Unlit(Color::white));
     EXPECT_NO_THROW(camera->Render());
+    EXPECT_TRUE(Same(PixelAt(drawn->targetTexture(), 2, 2), Color32(0, 255, 0, 255)));
+    EXPECT_TRUE(Same(PixelAt(active, 2, 2), Color32(0, 0, 255, 255)));
+    EXPECT_FALSE(Camera::current());
+
+    // Renderer code that runs inside a render (preparing for the camera, handing out its mesh) cannot start
+    // another render, and the refused one leaves the outer render intact.
+    auto inner = OrthoCamera(4, 4);
+    auto renderer = GameObject::Create("Nested")->AddComponent<RenderingRenderer>();
+    renderer->SetSharedMaterial(Unlit(Color::white));
+    renderer->other = inner;
+    drawn->SetBackgroundColor(Color(1, 1, 0, 1));
+    drawn->Render();
+    ASSERT_FALSE(renderer->refusals.empty());
+    for (const std::string& refusal : renderer->refusals) {
+        EXPECT_EQ(refusal, "A camera cannot render while another is rendering.");
+    }
+    EXPECT_TRUE(Same(PixelAt(drawn->targetTexture(), 2, 2), Color32(255, 255, 255, 255)));
+    EXPECT_FALSE(Camera::current());
 }
 
 TEST(Rasterizer, DrawMeshNowDrawsIntoTheActiveTargetWithTheChosenPass) {

@@ -195,19 +195,28 @@ TEST(Templates, InstantiateFailuresAreProgrammingMistakes) {
     }
     EXPECT_THROW(Instantiate(Ref<Handle>()), Core::ArgumentException);
 
-    auto plain = GameObject::Create("Plain");
-    try {
-        Instantiate(plain);
-        FAIL() << "expected NotSupportedException";
-    } catch (const Core::NotSupportedException& error) {
-        EXPECT_EQ(error.Message(),
-                  "'Plain' is neither a template nor the root of a copy of one, so it cannot be instantiated.");
-    }
-
     Journal journal;
     CupTemplate cup(journal);
     auto copy = Instantiate(Resources::Load<GameObject>("Templates/Coffee/Cup"));
-    EXPECT_THROW(Instantiate(copy->transform()->GetChild(0)->gameObject()), Core::NotSupportedException);
+    Object::DestroyImmediate(copy);
+    EXPECT_THROW(Instantiate(copy), Core::ArgumentException);
+}
+
+TEST(Templates, APartOfACopyIsCopiedAsItStandsRatherThanRebuilt) {
+    ResourcesWorld resources;
+    Journal journal;
+    CupTemplate cup(journal);
+    auto copy = Instantiate(Resources::Load<GameObject>("Templates/Coffee/Cup"));
+    auto saucer = copy->transform()->GetChild(0)->gameObject();
+    saucer->transform()->SetLocalScale({3.0f, 3.0f, 3.0f});
+    journal.clear();
+
+    auto saucerCopy = Instantiate(saucer);
+    EXPECT_EQ(saucerCopy->name(), "Saucer(Clone)");
+    EXPECT_EQ(saucerCopy->templatePath(), "");
+    ExpectNear(saucerCopy->transform()->localScale(), {3.0f, 3.0f, 3.0f});
+    EXPECT_EQ(journal, (Journal{"Saucer.Awake", "Saucer.OnEnable"}));
+    EXPECT_EQ(cup.builds, 2);  // the template and the first copy only
 }
 
 TEST(Templates, TemplateOutlivesSceneLoads) {

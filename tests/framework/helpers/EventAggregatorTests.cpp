@@ -1,17 +1,19 @@
 // EventAggregator: matching by the published type, equal subscriptions, object subscribers, scopes, failures.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "core/tasks/TaskCompletionSource.h"
 #include "engine/loop/Debug.h"
 #include "framework/helpers/EventAggregator.h"
 
+using Core::Object;
 using Modules::General::Ioc::EventAggregator;
 using Modules::General::Ioc::EventHandler;
-using Modules::General::Ioc::EventSubscriberOf;
 using Modules::General::Ioc::IEvent;
 using Modules::General::Ioc::IEventSubscriber;
 using Modules::General::Ioc::ISubscriberDescriptor;
@@ -24,6 +26,10 @@ struct SoundEvent : IEvent {
 };
 struct AdSoundEvent : SoundEvent {};
 struct DeletionEvent : IEvent {};
+
+BREWDOCK_CLASS(SoundEvent, "EventAggregatorTests", "SoundEvent") { type.Implements<IEvent>(); }
+BREWDOCK_CLASS(AdSoundEvent, "EventAggregatorTests", "AdSoundEvent") { type.Base<SoundEvent>(); }
+BREWDOCK_CLASS(DeletionEvent, "EventAggregatorTests", "DeletionEvent") { type.Implements<IEvent>(); }
 
 int soundCalls = 0;
 Core::Task<> CountSound(std::shared_ptr<SoundEvent>) {
@@ -40,7 +46,7 @@ public:
     }
 };
 
-class BothHandler final : public EventSubscriberOf<SoundEvent, DeletionEvent> {
+class BothHandler final : public IEventSubscriber<SoundEvent>, public IEventSubscriber<DeletionEvent> {
 public:
     std::vector<std::string> seen;
     Core::Task<> OnHandleEventAsync(std::shared_ptr<SoundEvent>) override {
@@ -52,11 +58,40 @@ public:
         return Core::CompletedTask();
     }
 };
+BREWDOCK_CLASS(BothHandler, "EventAggregatorTests", "BothHandler") {
+    type.Implements<IEventSubscriber<SoundEvent>>().Implements<IEventSubscriber<DeletionEvent>>();
+}
 
-class DeletionOnly final : public EventSubscriberOf<DeletionEvent> {
+class DeletionOnly final : public IEventSubscriber<DeletionEvent> {
 public:
     Core::Task<> OnHandleEventAsync(std::shared_ptr<DeletionEvent>) override { return Core::CompletedTask(); }
 };
+BREWDOCK_CLASS(DeletionOnly, "EventAggregatorTests", "DeletionOnly") {
+    type.Implements<IEventSubscriber<DeletionEvent>>();
+}
+
+// A sound handler reached through its other role: only its runtime class says it handles sound events. Nothing
+// in this program asks for its descriptor by TypeOf<>.
+class IVolumeControl {
+public:
+    virtual ~IVolumeControl() = default;
+    virtual int Volume() const = 0;
+};
+class Mixer final : public IVolumeControl, public IEventSubscriber<SoundEvent> {
+public:
+    int Volume() const override { return muted ? 0 : 10; }
+    Core::Task<> OnHandleEventAsync(std::shared_ptr<SoundEvent> evt) override {
+        muted = evt->muted;
+        return Core::CompletedTask();
+    }
+
+private:
+    bool muted = false;
+};
+BREWDOCK_INTERFACE(IVolumeControl, "EventAggregatorTests", "IVolumeControl") {}
+BREWDOCK_CLASS(Mixer, "EventAggregatorTests", "Mixer") {
+    type.Implements<IVolumeControl>().Implements<IEventSubscriber<SoundEvent>>();
+}
 
 struct Fixture {
     std::shared_ptr<EventAggregator> bus = std::make_shared<EventAggregator>();
@@ -106,24 +141,24 @@ TEST(EventAggregator, FunctionAndHandlerObjectReceiveOnlyTheirExactType) {
 TEST(EventAggregator, ObjectSubscriberReceivesBothTypesAndDerivedOnes) {
     Fixture f;
     auto handler = std::make_shared<BothHandler>();
-    auto first = f.bus->AddSubscriber(handler);
-    auto again = f.bus->AddSubscriber(handler);
+    auto first = f.bus->AddSubscriber(Object::From(handler));
+    auto again = f.bus->AddSubscriber(Object::From(handler));
     EXPECT_NE(again, nullptr);
     EXPECT_EQ(f.bus->SubscribersCount(), 1);
     f.bus->PublishEventAsync(std::make_shared<SoundEvent>());
     f.bus->PublishEventAsync(std::make_shared<DeletionEvent>());
     f.bus->PublishEventAsync(std::make_shared<AdSoundEvent>());
     EXPECT_EQ(handler->seen, (std::vector<std::string>{"sound", "deletion", "sound"}));
-    EXPECT_TRUE(f.bus->RemoveSubscriber(handler));
+    EXPECT_TRUE(f.bus->RemoveSubscriber(Object::From(handler)));
     EXPECT_FALSE(f.bus->RemoveSubscriber(first));
 }
 
 TEST(EventAggregator, ObjectSubscriberOfAnotherTypeIsNotCalledAndDescriptorWarnsWhenForced) {
     Fixture f;
     auto handler = std::make_shared<DeletionOnly>();
-    f.bus->AddSubscriber(handler);
+    f.bus->AddSubscriber(Object::From(handler));
     EXPECT_TRUE(f.bus->PublishEventAsync(std::make_shared<SoundEvent>()).IsCompletedSuccessfully());
-    Modules::General::Ioc::ComplexSubscriberDescriptor descriptor(handler);
+    Modules::General::Ioc::ComplexSubscriberDescriptor descriptor(Object::From(handler));
     Engine::LogCapture log;
     EXPECT_FALSE(descriptor.PublishEventAsync(std::make_shared<SoundEvent>()).has_value());
     EXPECT_TRUE(log.Has(Engine::LogType::Warning,
@@ -135,7 +170,8 @@ TEST(EventAggregator, AbsentSubscribersAndTokensChangeNothing) {
     Fixture f;
     EXPECT_EQ(f.bus->AddSubscriber<SoundEvent>(EventHandler<SoundEvent>()), nullptr);
     EXPECT_EQ(f.bus->AddSubscriber<SoundEvent>(std::shared_ptr<IEventSubscriber<SoundEvent>>()), nullptr);
-    EXPECT_EQ(f.bus->AddSubscriber(std::shared_ptr<BothHandler>()), nullptr);
+    EXPECT_EQ(f.bus->AddSubscriber(Object()), nullptr);
+    EXPECT_FALSE(f.bus->RemoveSubscriber(Object()));
     EXPECT_FALSE(f.bus->RemoveSubscriber(Modules::General::Ioc::SubscriptionTokenPtr()));
     EXPECT_EQ(f.bus->SubscribersCount(), 0);
 }
@@ -195,7 +231,7 @@ TEST(EventAggregator, DisposingAScopeRemovesExactlyItsSubscriptions) {
     auto scope = f.bus->CreateScope();
     auto handler = std::make_shared<SoundHandler>();
     scope->AddSubscriber<SoundEvent>(std::shared_ptr<IEventSubscriber<SoundEvent>>(handler));
-    scope->AddSubscriber(std::make_shared<BothHandler>());
+    scope->AddSubscriber(Object::From(std::make_shared<BothHandler>()));
     f.bus->AddSubscriber<SoundEvent>(EventHandler<SoundEvent>(&CountSound));
     EXPECT_EQ(scope->SubscribersCount(), 2);
     EXPECT_EQ(f.bus->SubscribersCount(), 3);
@@ -214,9 +250,25 @@ TEST(EventAggregator, ScopeRemovalBySubscriberForgetsItsToken) {
     Fixture f;
     auto scope = f.bus->CreateScope();
     auto handler = std::make_shared<BothHandler>();
-    scope->AddSubscriber(handler);
-    EXPECT_TRUE(scope->RemoveSubscriber(handler));
-    EXPECT_FALSE(scope->RemoveSubscriber(handler));
+    scope->AddSubscriber(Object::From(handler));
+    EXPECT_TRUE(scope->RemoveSubscriber(Object::From(handler)));
+    EXPECT_FALSE(scope->RemoveSubscriber(Object::From(handler)));
     EXPECT_EQ(scope->SubscribersCount(), 0);
     EXPECT_EQ(f.bus->SubscribersCount(), 0);
+}
+
+TEST(EventAggregator, ObjectSubscriberHandedOverThroughAnotherInterfaceIsMatchedByItsOwnClass) {
+    // A fresh process: the result must not rest on a descriptor some earlier test asked for.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto mixer = std::make_shared<Mixer>();
+            auto bus = std::make_shared<EventAggregator>();
+            auto token = bus->AddSubscriber(Object::From(std::shared_ptr<IVolumeControl>(mixer)));
+            auto evt = std::make_shared<AdSoundEvent>();
+            evt->muted = true;
+            bus->PublishEventAsync(evt);
+            std::exit(token && bus->SubscribersCount() == 1 && mixer->Volume() == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }

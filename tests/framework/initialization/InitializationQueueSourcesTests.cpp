@@ -15,6 +15,7 @@
 #include "framework/ioc/Services.h"
 #include "framework/scheduling/IScheduler.h"
 #include "framework/scheduling/Scheduler.h"
+#include "tests/engine/resources/JsonAssetTestSupport.h"
 #include "tests/framework/helpers/FrameworkTestWorld.h"
 
 using Modules::General::AndroidTarget;
@@ -61,6 +62,23 @@ public:
     }
 };
 
+class ISettingsGreeter {
+public:
+    virtual ~ISettingsGreeter() = default;
+    virtual std::string Greeting() const = 0;
+};
+
+// A settings-asset service: the instance is the asset loaded from the configured path.
+class GreeterSettings final : public Engine::ScriptableObject, public ISettingsGreeter {
+public:
+    std::string greeting = "default";
+    std::string Greeting() const override { return greeting; }
+};
+
+BREWDOCK_INTERFACE(ISettingsGreeter, "InitializationQueueSourcesTests", "ISettingsGreeter") {}
+BREWDOCK_CLASS(GreeterSettings, "InitializationQueueSourcesTests", "GreeterSettings") {
+    type.Implements<ISettingsGreeter>();
+}
 BREWDOCK_INTERFACE(IGreeter, "InitializationQueueSourcesTests", "IGreeter") {}
 BREWDOCK_INTERFACE(IPlainGreeter, "InitializationQueueSourcesTests", "IPlainGreeter") {}
 BREWDOCK_CLASS(GreeterComponent, "InitializationQueueSourcesTests", "GreeterComponent") { type.Implements<IGreeter>(); }
@@ -70,6 +88,7 @@ BREWDOCK_CLASS(PlainGreeter, "InitializationQueueSourcesTests", "PlainGreeter") 
 
 const std::string greeterName = "InitializationQueueSourcesTests.GreeterComponent, Tests";
 const std::string plainName = "InitializationQueueSourcesTests.PlainGreeter, Tests";
+const std::string settingsName = "InitializationQueueSourcesTests.GreeterSettings, Tests";
 const std::string schedulerName = "Modules.General.Scheduler, Modules.General";
 
 struct Fixture {
@@ -87,6 +106,12 @@ struct Fixture {
         ServiceClassRegistry::RegisterKnownServices();
         ServiceClassRegistry::Register(ServiceClassFor<GreeterComponent, IGreeter>(greeterName, "GreeterComponent", 1));
         ServiceClassRegistry::Register(ServiceClassFor<PlainGreeter, IPlainGreeter>(plainName, "PlainGreeter", 2));
+        ServiceClassRegistry::Register(
+            ServiceClassFor<GreeterSettings, ISettingsGreeter>(settingsName, "GreeterSettings", 3));
+        Engine::Resources::RegisterJsonAsset<GreeterSettings>(
+            [](GreeterSettings& asset, const nlohmann::json& document) { asset.greeting = document.at("greeting"); });
+        world.WriteResource("Settings/Greeter.json",
+                            ResourcesTests::TypedJson<GreeterSettings>(R"({"greeting": "from asset"})"));
         Engine::Resources::RegisterTemplate("Services/Greeter", [] {
             auto root = Engine::GameObject::Create("Greeter");
             root->AddComponent<GreeterComponent>()->greeting = "from template";
@@ -157,6 +182,7 @@ TEST(InitializationQueueSources, AnEntryThatGivesNoInstanceIsSkippedAndTheRestSt
     const std::vector<Case> cases = {
         {"template without the service component", "Services/Empty", "", nullptr},
         {"template that loads nothing", "Services/Missing", "", "\"Services/Missing\""},
+        {"asset for a scene component", "", "Settings/Greeter", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -177,6 +203,36 @@ TEST(InitializationQueueSources, AnEntryThatGivesNoInstanceIsSkippedAndTheRestSt
             EXPECT_TRUE(errors.empty());
         }
     }
+}
+
+TEST(InitializationQueueSources, ASettingsServiceIsItsAssetAndStaysLoadedWhileRegistered) {
+    Fixture f;
+    f.Bind(settingsName, "", "Settings/Greeter");
+    f.Apply();
+
+    auto greeter = Services::GetService<ISettingsGreeter>();
+    ASSERT_NE(greeter, nullptr);
+    EXPECT_EQ(greeter->Greeting(), "from asset");
+    Engine::Ref<GreeterSettings> asset = Engine::Resources::Load<GreeterSettings>("Settings/Greeter");
+    EXPECT_EQ(asset.Get(), dynamic_cast<GreeterSettings*>(greeter.get()));
+
+    asset.Reset();
+    Engine::Resources::UnloadUnusedAssets();
+    Engine::FrameLoop::Step(1.0f / 60);
+    EXPECT_EQ(Engine::Resources::Load<GreeterSettings>("Settings/Greeter").Get(),
+              dynamic_cast<GreeterSettings*>(greeter.get()));
+    EXPECT_EQ(f.completions, 1);
+}
+
+TEST(InitializationQueueSources, ASettingsServiceWhoseAssetIsMissingIsLoggedAndSkipped) {
+    Fixture f;
+    f.Bind(settingsName, "", "Settings/Missing");
+    f.Bind(plainName, "");
+    f.Apply();
+    EXPECT_EQ(Services::GetService<ISettingsGreeter>(), nullptr);
+    EXPECT_EQ(started, (std::vector<std::string>{"Plain"}));
+    EXPECT_TRUE(f.log.HasContaining(Engine::LogType::Error, "GreeterSettings has no asset at \"Settings/Missing\""));
+    EXPECT_EQ(f.completions, 1);
 }
 
 TEST(InitializationQueueSources, APlainClassGivenATemplateOrAnAssetGivesNoInstance) {

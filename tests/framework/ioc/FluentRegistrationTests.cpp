@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "framework/ioc/FluentGeneralExtensions.h"
 #include "framework/ioc/ServiceContainer.h"
 #include "framework/ioc/ServiceDescriptorExtensions.h"
@@ -42,13 +45,37 @@ TEST(ServiceFluentDescriptor, NothingIsRegisteredUntilTheChainIsApplied) {
 
 TEST(ServiceFluentDescriptor, PlainBuilderWithOnlyAnInstanceRegistersItsRuntimeClass) {
     auto container = NewContainer();
-    Core::RegisterTypes<Lib::FileLogger>();  // so an ILogger pointer reports its class
     auto logger = std::make_shared<Lib::FileLogger>();
     Extensions::CreateService(container, Object::From(std::shared_ptr<Lib::ILogger>(logger)))
         ->BindTo<Lib::ILogger>()
         ->AsSingleton();
     EXPECT_EQ(RegisteredImplementation(*container, TypeOf<Lib::ILogger>()), TypeOf<Lib::FileLogger>());
     EXPECT_EQ(container->Resolve<Lib::ILogger>(), logger);
+}
+
+// A new process (re-executed, not forked): neither logger class has a descriptor yet, yet each instance is
+// registered under its own class, so the two never collide and a duplicate names the right one.
+TEST(ServiceFluentDescriptor, InstancesOfTwoClassesHandedOverAsOneInterfaceRegisterUnderTheirOwnClasses) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto container = NewContainer();
+            std::shared_ptr<Lib::ILogger> file = std::make_shared<Lib::FileLogger>();
+            std::shared_ptr<Lib::ILogger> console = std::make_shared<Lib::ConsoleLogger>();
+            Extensions::CreateService(container, Object::From(file))->BindTo<Lib::ILogger>()->AsSingleton();
+            Extensions::CreateService(container, Object::From(console))->BindTo<Lib::ILogger>()->AsSingleton();
+            if (container->Count() != 5 || container->Resolve<Lib::ILogger>() != console) std::exit(1);
+            std::shared_ptr<Lib::ILogger> another = std::make_shared<Lib::FileLogger>();
+            const std::string duplicate = DuplicateMessage([&] {
+                Extensions::CreateService(container, Object::From(another))->BindTo<Lib::ILogger>()->AsSingleton();
+            });
+            std::exit(duplicate ==
+                              "Unable to add a new service of type 'Lib.FileLogger'. The service container "
+                              "already contains a service with the same type."
+                          ? 0
+                          : 2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(ServiceFluentDescriptor, PlainBuilderWithNeitherTypeNorInstanceFailsInTheContainer) {

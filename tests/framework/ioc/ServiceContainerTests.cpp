@@ -234,7 +234,6 @@ TEST(ServiceContainer, DisposedContainerRefusesEverythingButCount) {
 }
 
 TEST(ServiceDescriptor, InstanceDescriptorsTakeTheRuntimeTypeUnlessTyped) {
-    Core::RegisterTypes<Lib::ConsoleLogger>();  // so an ILogger pointer reports its class
     auto logger = std::make_shared<Lib::ConsoleLogger>();
     ServiceDescriptor<> untyped(Object::From(std::shared_ptr<Lib::ILogger>(logger)), Bind(TypeOf<Lib::ILogger>()));
     EXPECT_EQ(untyped.Lifetime(), ServiceLifetime::Singleton);

@@ -205,6 +205,35 @@ TEST(Scheduler, UnschedulingATaskInNoListChangesNothing) {
     EXPECT_EQ(world.scheduler->ActiveTaskCount(), 1u);
 }
 
+TEST(Scheduler, RemovalsTakeOnlyTheirOwnTasksAndKeepTheOrderOfTheRest) {
+    struct Case {
+        const char* name;
+        std::vector<int> removed;  // by index into the five tasks; repeats allowed
+        bool byAnotherScheduler;
+        std::vector<int> left;
+    };
+    for (const Case& c : {Case{"one in the middle", {2}, false, {0, 1, 3, 4}},
+                          Case{"first, last and a repeat", {0, 4, 0}, false, {1, 2, 3}},
+                          Case{"all, backwards", {4, 3, 2, 1, 0}, false, {}},
+                          Case{"through another scheduler", {1, 3}, true, {0, 1, 2, 3, 4}}}) {
+        SCOPED_TRACE(c.name);
+        FrameworkTests::SchedulerTestWorld world;
+        auto other = Engine::GameObject::Create("Other")->AddComponent<Scheduler>();
+        std::vector<int> ran;
+        std::vector<std::shared_ptr<SchedulerTask>> tasks;
+        const int owner = 0;
+        for (int index = 0; index < 5; ++index) {
+            tasks.push_back(world.scheduler->CallMethodWithDelay(
+                &owner, Callback([&ran, index] { ran.push_back(index); }), 10.0f, false));
+        }
+        world.scheduler->Tick(0.0f, 0.0f);
+        for (int index : c.removed) (c.byAnotherScheduler ? *other : *world.scheduler).UnscheduleTask(tasks[index]);
+        world.scheduler->Tick(10.0f, 10.0f);
+        EXPECT_EQ(ran, c.left);
+        EXPECT_EQ(world.scheduler->ActiveTaskCount(), c.left.size());
+    }
+}
+
 TEST(Scheduler, PausingStopsATasksClockWithoutRemovingIt) {
     FrameworkTests::SchedulerTestWorld world;
     Barista barista;

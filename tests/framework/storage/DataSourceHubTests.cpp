@@ -37,6 +37,13 @@ private:
     bool fails;
 };
 
+template <class T>
+std::shared_ptr<KeyValueDataSource<T>> InMemorySource(const std::string& identifier) {
+    return std::make_shared<KeyValueDataSource<T>>(
+        identifier, "key", std::make_shared<InMemoryKeyValueStorage>(),
+        std::make_shared<Modules::Quarrin::Serialization::JsonTextSerializer>());
+}
+
 }  // namespace
 
 TEST(DataSourceHub, SaveAllGoesOnAfterAFailureAndAggregatesIt) {
@@ -101,6 +108,20 @@ TEST(DataSourceHub, RegistrationLookupAndRemoval) {
     EXPECT_EQ(hub.Count(), 0);
 }
 
+TEST(DataSourceHub, ASecondSourceUnderOneIdentifierIsTheDuplicateKeyErrorAndLeavesTheFirst) {
+    DataSourceHub hub;
+    auto first = InMemorySource<Profile>("player");
+    hub.Add(first);
+    try {
+        hub.Add(InMemorySource<Settings>("player"));
+        FAIL() << "no error";
+    } catch (const Core::ArgumentException& error) {
+        EXPECT_EQ(error.Message(), "An item with the same key has already been added. Key: player");
+    }
+    EXPECT_EQ(hub.Count(), 1);
+    EXPECT_EQ(hub.GetDataSource("player"), IDataSourceHub::SourcePtr(first));
+}
+
 TEST(KeyValueDataSource, AbsentKeyLoadsNewModelAndSaveStoresSerializerText) {
     auto storage = std::make_shared<InMemoryKeyValueStorage>();
     auto source = std::make_shared<KeyValueDataSource<Profile>>(
@@ -136,7 +157,7 @@ TEST(DataSourceUtilities, ConvertToDataModelRejectsOtherTypes) {
         DataSourceUtilities::ConvertToDataModel<Profile>(SerializableObject::From<int>(4));
         FAIL();
     } catch (const Core::InvalidCastException& error) {
-        EXPECT_EQ(error.Message(), "The type if data 'int' doesn't match expected type of data model 'Profile'");
+        EXPECT_EQ(error.Message(), "The type if data 'Int32' doesn't match expected type of data model 'Profile'");
     }
     EXPECT_EQ(DataSourceUtilities::GetPathFromIdentifier("Profile"), "Profile.dat");
 }

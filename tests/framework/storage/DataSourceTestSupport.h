@@ -52,6 +52,9 @@ inline void from_json(const Modules::Quarrin::Serialization::Json& node, Setting
     node.at("volume").get_to(value.volume);
 }
 
+BREWDOCK_CLASS(Profile, "DataSourceTests", "Profile") { type.Base<Modules::Quarrin::Storage::DataModel>(); }
+BREWDOCK_CLASS(Settings, "DataSourceTests", "Settings") { type.Base<Modules::Quarrin::Storage::DataModel>(); }
+
 // Removed with everything in it when the test ends.
 class TempDirectory {
 public:

@@ -7,7 +7,7 @@
 #include "engine/loop/Debug.h"
 #include "framework/storage/BsonBinarySerializer.h"
 #include "framework/storage/CommonFileSystemStorage.h"
-#include "framework/storage/DataSourceFactory.h"
+#include "framework/storage/DataSourceFactoryExtensions.h"
 #include "framework/storage/FileSystemDataSource.h"
 #include "framework/storage/JsonTextSerializer.h"
 #include "tests/framework/storage/DataSourceTestSupport.h"
@@ -227,6 +227,7 @@ TEST(FileSystemDataSource, StringSerializerAndDisabledBackupRoundTrip) {
     SaveVersion(*source, "two");
     EXPECT_EQ(DataSourceTests::ReadAll(directory / "sub" / "p.json"), R"({"name":"two","level":0})");
     EXPECT_FALSE(fs::exists(directory / "sub" / "p_bak.json"));
+    EXPECT_FALSE(fs::exists(directory / "sub" / "p_tmp.json"));
 }
 
 TEST(FileSystemDataSource, ConstructorChecksInOrder) {
@@ -271,7 +272,7 @@ TEST(FileSystemDataSource, UnsupportedSerializerAndBackupMode) {
 TEST(FileSystemDataSource, FactoryDefaultsUseTypeNameAndBson) {
     AttachedStorage storage;
     DataSourceFactory factory;
-    auto source = factory.CreateDefaultDataSource<Profile>();
+    auto source = DataSourceFactoryExtensions::CreateDefaultDataSource<Profile>(factory);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->Identifier(), "Profile");
     auto file = std::dynamic_pointer_cast<FileSystemDataSource<Profile>>(source);

@@ -73,6 +73,7 @@ void to_json(Modules::Quarrin::Serialization::Json& node, const Wallet& value) {
 void from_json(const Modules::Quarrin::Serialization::Json& node, Wallet& value) {
     node.at("coins").get_to(value.coins);
 }
+BREWDOCK_CLASS(Wallet, "StorageServiceTests", "Wallet") { type.Base<Modules::Quarrin::Storage::DataModel>(); }
 }  // namespace
 
 TEST(DataModelSingleton, LoadsOnceThroughTheHostHubAndReloadsAfterClose) {

@@ -49,6 +49,32 @@ TEST(ObjectPoolHelper, MakesAPlainCopyNamedAsTheTemplateWithoutAPoolOrWhenNotPla
     EXPECT_EQ(preActions, 0);
 }
 
+TEST(ObjectPoolHelper, ASceneObjectIsClonedUnderItsOwnNameWithOrWithoutAPool) {
+    struct Case {
+        const char* path;
+        bool playing;
+        bool autocreatepool;
+        bool pooled;
+    };
+    const Case cases[] = {
+        {"not playing", false, true, false},
+        {"playing without a pool", true, false, false},
+        {"playing through a new pool", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        PoolWorld pools;
+        if (c.playing) PoolWorld::Frame();
+        Ref<GameObject> row = pools.Row();
+        Ref<GameObject> copy = ObjectPoolHelper::Clone(row, c.autocreatepool);
+        ASSERT_TRUE(copy);
+        EXPECT_FALSE(copy == row);
+        EXPECT_EQ(copy->name(), "Row");
+        EXPECT_EQ(copy->GetComponent<PoolTests::Caption>()->text, "Latte");
+        EXPECT_EQ(static_cast<bool>(copy->GetComponent<PoolableObjectInfo>()), c.pooled);
+    }
+}
+
 TEST(ObjectPoolHelper, ATemplateCarryingPoolInfoUsesItsOwnPoolEvenWithoutAutoCreate) {
     PoolWorld pools;
     Engine::Resources::RegisterTemplate("Templates/Pooled", [] {

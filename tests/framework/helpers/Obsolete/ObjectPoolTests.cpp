@@ -56,6 +56,25 @@ TEST(ObjectPool, ANewCopyIsNamedExactlyAsTheTemplateAndBelongsToThePool) {
     EXPECT_EQ(pool->GetObjectsCount(), 0);
 }
 
+TEST(ObjectPool, ASceneObjectTemplateIsCopiedAsItStandsAndNamedExactlyAsIt) {
+    PoolWorld pools;
+    Ref<GameObject> row = pools.Row();
+    Ref<ObjectPool> pool = PoolManager::Instance()->PoolForObject(row);
+    EXPECT_EQ(pool->gameObject()->name(), "RowPool");
+
+    Ref<GameObject> copy = pool->Pop();
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy == row);
+    EXPECT_EQ(copy->name(), "Row");
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(copy->GetComponent<PoolTests::Caption>()->text, "Latte");
+    EXPECT_TRUE(copy->GetComponent<PoolableObjectInfo>()->poolReference == pool);
+    EXPECT_FALSE(row->activeSelf());
+    EXPECT_FALSE(row->GetComponent<PoolableObjectInfo>());
+    pool->Push(copy);
+    EXPECT_TRUE(pool->Pop() == copy);
+}
+
 TEST(ObjectPool, APoolThatDoesNotGrowGivesNoneWhenEmptyAndMakesNothing) {
     PoolWorld pools;
     Ref<ObjectPool> pool = PoolManager::Instance()->PoolForObject(pools.Message());

@@ -30,6 +30,12 @@ private:
     std::shared_ptr<Journal> journal;
 };
 
+// A line of text on a pooled object, to see that copies take the template's current state.
+class Caption : public Engine::SceneComponent {
+public:
+    std::string text;
+};
+
 // "Templates/Message": a root "Message" with a recorder, and a child "Label" with one.
 class PoolWorld {
 public:
@@ -51,6 +57,17 @@ public:
     }
     Engine::Ref<Engine::GameObject> Plain() const {
         return Engine::Resources::Load<Engine::GameObject>("Templates/Plain");
+    }
+    // A hidden scene object "Row" under "List", with a recorder and the caption "Latte": a template kept in a
+    // screen rather than in the resources.
+    Engine::Ref<Engine::GameObject> Row() const {
+        auto list = Engine::GameObject::Create("List");
+        auto row = Engine::GameObject::Create("Row");
+        row->transform()->SetParent(list->transform(), false);
+        row->AddComponent<CallbackRecorder>("row", journal);
+        row->AddComponent<Caption>()->text = "Latte";
+        row->SetActive(false);
+        return row;
     }
     // One frame: pending Starts run, deferred destruction happens, and the application counts as playing.
     static void Frame() { Engine::FrameLoop::Step(0.02f); }

@@ -167,6 +167,28 @@ TEST(Pool, AComponentTypeTakesThatComponentOfANewCopy) {
     EXPECT_EQ(pool->CreatedCount(), 1);
 }
 
+TEST(Pool, ASceneObjectOrOneOfItsComponentsServesAsTemplateCopiedAsItStands) {
+    NewPoolWorld world;
+    PoolPtr pool = PoolManager::Instance().Pool();
+    Ref<GameObject> shelf = GameObject::Create("Shelf");
+    Ref<GameObject> mug = GameObject::Create("Mug");
+    mug->transform()->SetParent(shelf->transform(), false);
+    mug->AddComponent<Resettable>()->restores = 5;
+
+    Ref<GameObject> copy = pool->TakeSceneObject(mug);
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(copy == mug);
+    EXPECT_EQ(copy->name(), "Mug");
+    EXPECT_EQ(copy->GetComponent<Resettable>()->restores, 5);
+    EXPECT_TRUE(copy->transform()->parent() == PoolManager::Instance().WorkAnchor());
+
+    Ref<Resettable> fromComponent = pool->TakeObject<Resettable>(mug->GetComponent<Resettable>());
+    ASSERT_TRUE(fromComponent);
+    EXPECT_FALSE(fromComponent->gameObject() == copy);
+    EXPECT_EQ(fromComponent->gameObject()->name(), "Mug");
+    EXPECT_EQ(shelf->transform()->childCount(), 1);
+}
+
 TEST(Pool, RestoreOfAnObjectThePoolDoesNotHoldAnswersFalse) {
     NewPoolWorld world;
     PoolManager& manager = PoolManager::Instance();
