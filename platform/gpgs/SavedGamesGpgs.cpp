@@ -68,16 +68,14 @@ void SavedGamesGpgs::Initialize() {
 // The Java side keeps these proxies for good, so they hold the store weakly.
 void SavedGamesGpgs::RegisterReplies() {
     std::weak_ptr<SavedGamesGpgs> weak = weak_from_this();
-    auto saved = XUAndroidJavaCallback::ProxyCallback(Core::Delegate<void(bool)>([weak](bool success) {
-                                                          if (auto self = weak.lock())
-                                                              self->OnProgressSavedReply(success);
-                                                      }),
-                                                      -1.0f);
-    auto loaded = XUAndroidJavaCallback::ProxyCallback(Core::Delegate<void(std::string)>([weak](std::string text) {
-                                                           if (auto self = weak.lock())
-                                                               self->OnProgressLoadedReply(text);
-                                                       }),
-                                                       -1.0f);
+    auto onSaved = [weak](bool success) {
+        if (auto self = weak.lock()) self->OnProgressSavedReply(success);
+    };
+    auto onLoaded = [weak](std::string text) {
+        if (auto self = weak.lock()) self->OnProgressLoadedReply(text);
+    };
+    auto saved = XUAndroidJavaCallback::ProxyCallback(Core::Delegate<void(bool)>(onSaved), -1.0f);
+    auto loaded = XUAndroidJavaCallback::ProxyCallback(Core::Delegate<void(std::string)>(onLoaded), -1.0f);
     JavaClass().CallStatic(SetCallbacksMethodName, {saved, loaded});
 }
 

@@ -50,16 +50,15 @@ template <class T>
 void SocialGpgs::ListAchievementsAs(Core::Delegate<void(Engine::SocialArray<T>)> callback) {
     if (!callback) return;
     std::shared_ptr<ISocialGpgs> self = shared_from_this();
-    auto proxy =
-        XUAndroidJavaCallback::ProxyCallback(Core::Delegate<void(std::string)>([self, callback](std::string text) {
-                                                 auto read = ReadAchievements(text, self);
-                                                 if (!read) {
-                                                     callback(std::nullopt);
-                                                     return;
-                                                 }
-                                                 callback(std::vector<std::shared_ptr<T>>(read->begin(), read->end()));
-                                             }),
-                                             -1.0f);
+    auto deliver = [self, callback](std::string text) {
+        auto read = ReadAchievements(text, self);
+        if (!read) {
+            callback(std::nullopt);
+            return;
+        }
+        callback(std::vector<std::shared_ptr<T>>(read->begin(), read->end()));
+    };
+    auto proxy = XUAndroidJavaCallback::ProxyCallback(Core::Delegate<void(std::string)>(deliver), -1.0f);
     Bridge::CallStatic(LoadAchievementsMethodName, {proxy});
 }
 

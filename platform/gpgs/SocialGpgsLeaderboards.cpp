@@ -69,11 +69,10 @@ void SocialGpgs::LoadScores(const std::string& leaderboardID, LeaderboardType le
                             Core::Delegate<void(Engine::SocialArray<Engine::IScore>)> callback) {
     if (!callback) return;
     std::shared_ptr<ISocialGpgs> self = shared_from_this();
-    auto proxy = XUAndroidJavaCallback::ProxyCallback(
-        Core::Delegate<void(std::string)>([self, callback, leaderboardType, leaderboardID](std::string text) {
-            callback(ReadScores(text, leaderboardType, leaderboardID, self));
-        }),
-        -1.0f);
+    auto deliver = [self, callback, leaderboardType, leaderboardID](std::string text) {
+        callback(ReadScores(text, leaderboardType, leaderboardID, self));
+    };
+    auto proxy = XUAndroidJavaCallback::ProxyCallback(Core::Delegate<void(std::string)>(deliver), -1.0f);
     Bridge::CallStatic(LoadScoresMethodName, {leaderboardID, static_cast<int32_t>(leaderboardType),
                                               TimeScopeNumber(timeScope), rowCount, proxy});
 }
