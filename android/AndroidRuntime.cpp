@@ -9,12 +9,20 @@
 #include "android/quarrin/StorageServiceClass.h"
 #include "android/xubridge/XUActivityJava.h"
 #include "android/xubridge/XUBridgeCallbackInterface.h"
+#include "android/xubridge/XUGPGSJavaDevice.h"
+#include "android/xubridge/XULocalUserGPGSJava.h"
+#include "android/xubridge/XUSavedGamesGPGSJava.h"
+#include "android/xubridge/XUSocialGPGSJava.h"
 
 namespace Android::Runtime {
 
 void Install() {
     XUBridge::DefineBridgeCallbackInterface();
     XUBridge::XUActivityJava::Define();
+    XUBridge::XUGPGSJavaDevice::Reset();
+    XUBridge::XUSocialGPGSJava::Define();
+    XUBridge::XULocalUserGPGSJava::Define();
+    XUBridge::XUSavedGamesGPGSJava::Define();
     Quarrin::DefineCallbackInterfaces();
     Quarrin::DefineStorageServiceClass();
     Quarrin::DefineAppHostClass();

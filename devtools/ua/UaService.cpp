@@ -64,6 +64,26 @@ bool UaService::TryGetChocolatePitcherType(PitcherType& type) const {
     return type != PitcherType::None;
 }
 
+bool UaService::TryGetSurfacePictureType(SurfacePictureType& type) const {
+    type = surfacePictureType;
+    return type != SurfacePictureType::None;
+}
+
+bool UaService::TryGetCharacterType(CharacterType& type) const {
+    type = customCharacterType;
+    return type != CharacterType::None;
+}
+
+bool UaService::TryGetTheme(ThemeType& type) const {
+    type = themeType;
+    return isCustomThemeEnabled;
+}
+
+bool UaService::TryGetSurface(CoffeeSurfaceType& type) const {
+    type = surfaceType;
+    return isCustomSurfaceEnabled;
+}
+
 bool& UaService::SwitchOf(SurfaceParameter parameter) {
     switch (parameter) {
         case SurfaceParameter::DistortionOuter:
@@ -125,5 +145,28 @@ void UaService::SetCustomMaskShowEnabled(bool enabled) {
 
 void UaService::SetShouldShowMask(bool value) {
     shouldShowMask = value;
+    OnSettingsUpdated.Raise(*this);
+}
+
+void UaService::SetCustomSurfacePictureType(SurfacePictureType type) {
+    surfacePictureType = type;
+    OnSettingsUpdated.Raise(*this);
+}
+
+void UaService::SetCustomCharacterType(CharacterType type) {
+    customCharacterType = type;
+    OnSettingsUpdated.Raise(*this);
+}
+
+// Switching off keeps the last forced value, as the menu's "not set" entry does.
+void UaService::SetCustomTheme(ThemeType type) {
+    isCustomThemeEnabled = type != ThemeType::None;
+    if (isCustomThemeEnabled) themeType = type;
+    OnSettingsUpdated.Raise(*this);
+}
+
+void UaService::SetCustomSurface(CoffeeSurfaceType type) {
+    isCustomSurfaceEnabled = type != CoffeeSurfaceType::None;
+    if (isCustomSurfaceEnabled) surfaceType = type;
     OnSettingsUpdated.Raise(*this);
 }

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "core/events/Event.h"
+#include "game/cafe/CharacterType.h"
+#include "gameplay/CoffeeSurfaceType.h"
 #include "gameplay/CupType.h"
 #include "gameplay/PitcherMoveType.h"
 #include "gameplay/PitcherType.h"
+#include "gameplay/SurfacePictureType.h"
+#include "gameplay/ThemeType.h"
 
 class UaService {
 public:
@@ -45,17 +49,38 @@ public:
     bool TryGetCupType(CupType& type) const;
     bool TryGetPitcherType(PitcherType& type) const;
     bool TryGetChocolatePitcherType(PitcherType& type) const;
+    bool TryGetSurfacePictureType(SurfacePictureType& type) const;
+    bool TryGetCharacterType(CharacterType& type) const;
+    // True while the theme or surface override is switched on (None switches it off).
+    bool TryGetTheme(ThemeType& type) const;
+    bool TryGetSurface(CoffeeSurfaceType& type) const;
+
+    // The forced picture, None when none is forced; the level service plays a level of this picture.
+    SurfacePictureType customSurfacePictureType() const { return surfacePictureType; }
 
     // The surface parameters' switches and values, as a developer menu binds them. A switch stores its flag and
     // raises OnSettingsUpdated; a value is written to the store (saved with the next save) and raises only while
     // its switch is on.
-    enum class SurfaceParameter { DistortionOuter, DistortionInner, BrushScale, DistortionSpeed, DistortionRadius,
-                                  DistortionTimeScale, LosePercent, PixelTransp };
+    enum class SurfaceParameter {
+        DistortionOuter,
+        DistortionInner,
+        BrushScale,
+        DistortionSpeed,
+        DistortionRadius,
+        DistortionTimeScale,
+        LosePercent,
+        PixelTransp
+    };
     void SetSurfaceParameterEnabled(SurfaceParameter parameter, bool enabled);
     void SetSurfaceParameter(SurfaceParameter parameter, float value);
     // The mask switch and the mask shown; each stores its flag and raises OnSettingsUpdated.
     void SetCustomMaskShowEnabled(bool enabled);
     void SetShouldShowMask(bool value);
+    // Forcing a picture, customer, theme or surface (None forces nothing); each stores and raises OnSettingsUpdated.
+    void SetCustomSurfacePictureType(SurfacePictureType type);
+    void SetCustomCharacterType(CharacterType type);
+    void SetCustomTheme(ThemeType type);
+    void SetCustomSurface(CoffeeSurfaceType type);
 
 private:
     bool& SwitchOf(SurfaceParameter parameter);
@@ -63,6 +88,12 @@ private:
 
     bool isCustomMaskShowEnabled = false;
     bool shouldShowMask = true;
+    bool isCustomThemeEnabled = false;
+    ThemeType themeType = ThemeType::None;
+    bool isCustomSurfaceEnabled = false;
+    CoffeeSurfaceType surfaceType = CoffeeSurfaceType::None;
+    CharacterType customCharacterType = CharacterType::None;
+    SurfacePictureType surfacePictureType = SurfacePictureType::None;
     CupType customCupType = CupType::None;
     PitcherType customPitcherType = PitcherType::None;
     PitcherType customChocolatePitcherType = PitcherType::None;

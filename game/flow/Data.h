@@ -2,6 +2,8 @@
 #pragma once
 
 #include "engine/objects/Ref.h"
+#include "game/levels/KeysData.h"
+#include "game/levels/LevelsData.h"
 #include "gameplay/CoffeeSurfaceData.h"
 #include "gameplay/CupData.h"
 #include "gameplay/LiquidData.h"
@@ -13,13 +15,16 @@ class Data {
 public:
     Data() = delete;
 
-    // Loads every asset from its path in Paths::Data and stores it; may run again (the design-scene tools do),
+    // Registers the loaders of the game's own assets, then loads every asset from its path in Paths::Data, in the
+    // hub's order, and stores it; may run again (the design-scene tools do),
     // which reloads and replaces them. An asset missing from the resources leaves its property empty, and the
     // first use of it fails.
     static void Initialize();
 
     static Engine::Ref<CupData> Cup() { return cup; }
     static void SetCup(Engine::Ref<CupData> value) { cup = std::move(value); }
+    static Engine::Ref<LevelsData> Levels() { return levels; }
+    static void SetLevels(Engine::Ref<LevelsData> value) { levels = std::move(value); }
     static Engine::Ref<CoffeeSurfaceData> CoffeeSurface() { return coffeeSurface; }
     static void SetCoffeeSurface(Engine::Ref<CoffeeSurfaceData> value) { coffeeSurface = std::move(value); }
     static Engine::Ref<PitchersData> Pitchers() { return pitchers; }
@@ -31,14 +36,19 @@ public:
     static Engine::Ref<SprinkleData> Sprinkle() { return sprinkle; }
     static void SetSprinkle(Engine::Ref<SprinkleData> value) { sprinkle = std::move(value); }
 
+    static Engine::Ref<KeysData> Keys() { return keys; }
+    static void SetKeys(Engine::Ref<KeysData> value) { keys = std::move(value); }
+
     // Empties the hub (tests).
     static void ResetForTests();
 
 private:
     static inline Engine::Ref<CupData> cup;
+    static inline Engine::Ref<LevelsData> levels;
     static inline Engine::Ref<CoffeeSurfaceData> coffeeSurface;
     static inline Engine::Ref<PitchersData> pitchers;
     static inline Engine::Ref<ThemesData> themes;
     static inline Engine::Ref<LiquidData> liquid;
     static inline Engine::Ref<SprinkleData> sprinkle;
+    static inline Engine::Ref<KeysData> keys;
 };

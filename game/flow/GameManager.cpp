@@ -26,6 +26,16 @@ void GameManager::RunEntryAction(GameStateType state) {
 
 void GameManager::SetData(const AdvertisingAbTestData* record) {
     if (!record) return;
+    if (auto levels = Data::Levels()) {
+        levels->UpdateLevels(record->levels5);
+        levels->UpdateLevelRewardSettingsFrom(record->maxMoneyReward, record->fixedMoneyReward,
+                                              record->thresholdMoneyReward, record->moneyMultiplier,
+                                              record->borderFailPercent, record->countStarsByPercentProgress);
+        levels->UpdateFastLaunchType(record->fastLaunchedType);
+        levels->UpdateNoThanksButtonShowDelaySetting(record->noThanksButtonShowDelay);
+        levels->UpdateBonusLevelParams(record->bonusMoneyMultiplier, record->startBonusAtLevel,
+                                       record->showBonusLevelEveryLevels);
+    }
     if (auto liquid = Data::Liquid()) {
         liquid->SetLiquidsParams(record->defaultCommonLiquidsParams, record->defaultChocolateLiquidsParams,
                                  record->defaultHoneyLiquidsParams);

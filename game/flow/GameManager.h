@@ -20,9 +20,10 @@ public:
     // that change completes before the outer raise goes on to the next listener.
     void SetGameState(GameStateType state);
 
-    // Writes the remote configuration into the gameplay data assets of the Data hub, once at start-up; the A/B-test
-    // service's record, or none when it holds none (the assets then keep their own values). Values an asset
-    // cannot use are refused there and logged.
+    // Writes the remote configuration into the data assets of the Data hub, once at start-up: the level table and
+    // its settings first, then the gameplay assets. The A/B-test service's record, or none when it holds none (the
+    // assets then keep their own values). Values an asset cannot use are refused there and logged. The level
+    // table is split afterwards, by LevelService.InitializeLevel.
     void SetData(const AdvertisingAbTestData* record);
 
     // The manager's own remote-configuration record, which the A/B-test service fills.

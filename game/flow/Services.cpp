@@ -2,7 +2,7 @@
 #include "game/flow/Services.h"
 
 #include "engine/loop/Debug.h"
-#include "engine/resources/Resources.h"
+#include "game/flow/Data.h"
 #include "game/flow/Paths.h"
 #include "gameplay/CoffeeService.h"
 
@@ -19,11 +19,8 @@ void Services::Initialize() {
     sound = std::make_shared<SoundService>(*playerData);
     coffee = std::make_shared<CoffeeService>();
 
-    LevelsData::RegisterAsset();
-    auto levels = Engine::Resources::Load<LevelsData>(Paths::Data::LevelsDataPath);
-    if (levels) {
-        levels->FilterLevels();
-    } else {
+    auto levels = Data::Levels();
+    if (!levels) {
         Engine::Debug::LogError("[Services]: no level table at \"" + std::string(Paths::Data::LevelsDataPath) +
                                 "\"; no level can be chosen.");
     }

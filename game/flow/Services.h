@@ -20,8 +20,9 @@ public:
     Services() = delete;
 
     // Creates the services in their order: café, floating messages, player data, screens, UA, effects,
-    // vibration, sound, coffee, then the level service over the level table (Paths::Data::LevelsDataPath, split
-    // into regular and bonus levels), which the coffee service is then given. The camera and character services
+    // vibration, sound, coffee, then the level service over the data hub's level table (Data::Levels, split by
+    // LevelService.InitializeLevel once the remote configuration has reached it), which the coffee service is then
+    // given. The camera and character services
     // take their places in that order, and the rate-us service its place after the level service, as they are
     // built.
     static void Initialize();

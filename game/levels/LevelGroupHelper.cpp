@@ -1,10 +1,11 @@
-// Grouping the regular levels and picking the next one.
+// Grouping the regular levels, picking the next one and choosing the queue's customers.
 #include "game/levels/LevelGroupHelper.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/errors/Exception.h"
+#include "game/levels/CyclicIndex.h"
 #include "game/levels/LevelInfoExtensions.h"
 #include "game/levels/LevelService.h"
 #include "game/progress/PlayerDataService.h"
@@ -70,8 +71,33 @@ std::shared_ptr<LevelInfo> LevelGroupHelper::GetLevelInfoFromGroup() {
     const int minimum = levelInfosBuffer.front().maxStars;
     const auto count = std::count_if(levelInfosBuffer.begin(), levelInfosBuffer.end(),
                                      [&](const LevelMaxStars& entry) { return entry.maxStars == minimum; });
-    const int cursor = playerDataService.LastLevelGroupIndex();
-    // A cursor is a saved value; a negative one still picks a place among the poorest levels.
-    const auto index = ((cursor % count) + count) % count;
-    return levelInfosBuffer[static_cast<std::size_t>(index)].levelInfo;
+    // The cursor is a saved value; a negative one still picks a place among the poorest levels.
+    return levelInfosBuffer[CyclicIndex(playerDataService.LastLevelGroupIndex(), static_cast<std::size_t>(count))]
+        .levelInfo;
+}
+
+CharacterType LevelGroupHelper::GetNextCharacterAfterLevel(int offset, int countBonusCharacters,
+                                                           int startIndexBonusCharacter, bool& isBonusCharacter) {
+    isBonusCharacter = false;
+    auto data = levelService.Levels();
+    if (!data) return CharacterType::None;
+    const auto& bonusLevels = data->BonusLevels();
+    if (countBonusCharacters == 0) {
+        if (auto bonus = levelService.GetBonusLevel(playerDataService.CurrentLevelIndex() + offset)) {
+            isBonusCharacter = true;
+            return bonus->characterType;
+        }
+    } else if (startIndexBonusCharacter != -1 && !bonusLevels.empty()) {
+        // The interval is never below 0, so the spacing is at least 1.
+        const int spacing = data->ShowBonusLevelEveryLevels() + 1;
+        if ((offset - startIndexBonusCharacter) % spacing == 0) {
+            isBonusCharacter = true;
+            const int index = playerDataService.BonusLevelIndex() + countBonusCharacters;
+            return bonusLevels[CyclicIndex(index, bonusLevels.size())]->characterType;
+        }
+    }
+    const auto& queue = data->QueueCharacters();
+    if (queue.empty()) return CharacterType::None;
+    const int place = playerDataService.ActiveCharacterSequenceIndex() + offset - countBonusCharacters;
+    return queue[CyclicIndex(place, queue.size())];
 }

@@ -1,8 +1,9 @@
-// One level of the level table: its picture, look, tools, topping and custom cup and pitcher.
+// One level of the level table: its customer, picture, look, tools, topping and custom cup and pitcher.
 #pragma once
 
 #include <vector>
 
+#include "game/cafe/CharacterType.h"
 #include "game/levels/KeyTrajectoryType.h"
 #include "gameplay/CoffeeSurfaceType.h"
 #include "gameplay/CoffeeToolType.h"
@@ -21,6 +22,7 @@ struct LevelToolInfo {
 
 struct LevelInfo {
     int needStars = 0;
+    CharacterType characterType = CharacterType::None;  // a bonus level's customer; regular ones come from the queue
     SurfacePictureType surfacePictureType = SurfacePictureType::None;  // also the key of the saved best score
     ThemeType themeType = ThemeType::First;
     CoffeeSurfaceType surfaceType = CoffeeSurfaceType::Brown;

@@ -1,16 +1,38 @@
-// Reading a level's picture, theme, surface and liquids.
+// Reading a level's customer, picture, theme, surface and liquids with the UA overrides applied first.
 #include "game/levels/LevelInfoExtensions.h"
 
 #include "core/errors/Exception.h"
+#include "devtools/ua/UaService.h"
 #include "game/flow/Data.h"
+#include "game/flow/Services.h"
 
-SurfacePictureType LevelInfoExtensions::GetSurfacePictureType(const LevelInfo& level) {
-    return level.surfacePictureType;
+namespace {
+
+// The override's value when the UA service forces one, else the fallback.
+template <class T>
+T Forced(bool (UaService::*query)(T&) const, T fallback) {
+    auto ua = Services::Ua();
+    T value{};
+    return ua && ((*ua).*query)(value) ? value : fallback;
 }
 
-ThemeType LevelInfoExtensions::GetThemeType(const LevelInfo& level) { return level.themeType; }
+}  // namespace
 
-CoffeeSurfaceType LevelInfoExtensions::GetCoffeeSurfaceType(const LevelInfo& level) { return level.surfaceType; }
+SurfacePictureType LevelInfoExtensions::GetSurfacePictureType(const LevelInfo& level) {
+    return Forced(&UaService::TryGetSurfacePictureType, level.surfacePictureType);
+}
+
+ThemeType LevelInfoExtensions::GetThemeType(const LevelInfo& level) {
+    return Forced(&UaService::TryGetTheme, level.themeType);
+}
+
+CoffeeSurfaceType LevelInfoExtensions::GetCoffeeSurfaceType(const LevelInfo& level) {
+    return Forced(&UaService::TryGetSurface, level.surfaceType);
+}
+
+CharacterType LevelInfoExtensions::GetCharacterType(const LevelInfo&) {
+    return Forced(&UaService::TryGetCharacterType, CharacterType::None);
+}
 
 const std::vector<LiquidType>& LevelInfoExtensions::GetLevelLiquids(const LevelInfo& level) {
     levelLiquids.clear();

@@ -10,10 +10,13 @@ class LevelInfoExtensions {
 public:
     LevelInfoExtensions() = delete;
 
-    // The UA service forces no picture, theme or surface yet, so these give the level's own values.
+    // The UA service's forced picture, theme or surface (Services::Ua) when one is forced, else the level's own.
     static SurfacePictureType GetSurfacePictureType(const LevelInfo& level);
     static ThemeType GetThemeType(const LevelInfo& level);
     static CoffeeSurfaceType GetCoffeeSurfaceType(const LevelInfo& level);
+    // The forced customer, else None: the level's own customer is not consulted, since the queue treats None as
+    // "no forced customer" and picks its own.
+    static CharacterType GetCharacterType(const LevelInfo& level);
 
     // The liquid of each mask of the level's picture (CoffeeSurfaceData.GetPictureInfo), in mask order. One
     // shared list, cleared and refilled by every call: a caller that keeps it copies it first. The picture

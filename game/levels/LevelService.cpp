@@ -4,6 +4,7 @@
 #include "core/errors/Exception.h"
 #include "devtools/ua/UaService.h"
 #include "game/flow/Data.h"
+#include "game/levels/CyclicIndex.h"
 #include "game/levels/LevelInfoExtensions.h"
 #include "game/progress/PlayerDataService.h"
 
@@ -35,10 +36,12 @@ std::shared_ptr<LevelInfo> LevelService::GetBonusLevel(int levelCounter) const {
     if (levelCounter < levelsData->StartBonusAtLevel() - 1) return nullptr;
     const int lastPlayed = playerDataService.LastPlayBonusLevelIndex();
     if (lastPlayed != -1 && levelCounter - lastPlayed < levelsData->ShowBonusLevelEveryLevels()) return nullptr;
-    const int count = static_cast<int>(bonusLevels.size());
     // A saved index is outside input; a negative one still cycles through the list.
-    const int index = ((playerDataService.BonusLevelIndex() % count) + count) % count;
-    return bonusLevels[static_cast<std::size_t>(index)];
+    return bonusLevels[CyclicIndex(playerDataService.BonusLevelIndex(), bonusLevels.size())];
+}
+
+void LevelService::InitializeLevel() {
+    if (levelsData) levelsData->FilterLevels();
 }
 
 Engine::Ref<AutoPitcherData> LevelService::GetAutoPitcherForCurrentLevel() {

@@ -16,8 +16,8 @@ class UaService;
 
 class LevelService {
 public:
-    // levelsData is the level table (Data/Levels/Data_Levels); its regular and bonus lists must have been split
-    // (LevelsData.FilterLevels) before the first level is chosen. Subscribes to the UA service's settings.
+    // levelsData is the level table (Data.Levels); InitializeLevel splits it before the first level is chosen.
+    // Subscribes to the UA service's settings.
     LevelService(PlayerDataService& playerDataService, UaService& uaService, Engine::Ref<LevelsData> levelsData);
     ~LevelService();
     LevelService(const LevelService&) = delete;
@@ -25,6 +25,10 @@ public:
 
     // Raised with the service when the level's theme may have changed (and on any UA settings change).
     Core::Event<LevelService&> OnThemeChanged;
+
+    // The one-time set-up at start-up, after the remote configuration reached the table: splits the active table
+    // into regular and bonus levels (LevelsData.FilterLevels).
+    void InitializeLevel();
 
     // The level to play now: the running level while one is played, else the bonus level due at the saved level
     // counter, else the next regular level (LevelGroupHelper). Computed on every read; the choice's failure

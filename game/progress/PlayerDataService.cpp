@@ -70,6 +70,12 @@ int PlayerDataService::LastPlayBonusLevelIndex() const { return PlayerPrefs::Get
 void PlayerDataService::SetLastPlayBonusLevelIndex(int value) {
     PlayerPrefs::SetInt(LastPlayBonusLevelIndexKey, value);
 }
+int PlayerDataService::ActiveCharacterSequenceIndex() const {
+    return PlayerPrefs::GetInt(ActiveCharacterSequenceIndexKey, 0);
+}
+void PlayerDataService::SetActiveCharacterSequenceIndex(int value) {
+    PlayerPrefs::SetInt(ActiveCharacterSequenceIndexKey, value);
+}
 int PlayerDataService::Stars() const { return PlayerPrefs::GetInt(StarsKey, 0); }
 void PlayerDataService::SetStars(int value) { PlayerPrefs::SetInt(StarsKey, std::max(value, 0)); }
 

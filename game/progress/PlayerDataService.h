@@ -23,6 +23,7 @@ public:
     static constexpr const char* StarsKey = "stars";
     static constexpr const char* BonusLevelIndexKey = "bonus_level_index";
     static constexpr const char* LastPlayBonusLevelIndexKey = "last_play_bonus_level_index";
+    static constexpr const char* ActiveCharacterSequenceIndexKey = "active_character_sequence_index_index";
     static constexpr const char* UnlockedSprinklesKey = "unlocked_sprinkles";
     static constexpr const char* SurfacesScoresKey = "surfaces_scores";
 
@@ -66,6 +67,9 @@ public:
     void SetBonusLevelIndex(int value);
     int LastPlayBonusLevelIndex() const;
     void SetLastPlayBonusLevelIndex(int value);
+    // The place of the next regular customer in the queue sequence (default 0).
+    int ActiveCharacterSequenceIndex() const;
+    void SetActiveCharacterSequenceIndex(int value);
     // Never stored below 0 (default 0).
     int Stars() const;
     void SetStars(int value);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -119,30 +120,19 @@ private:
     std::string text;
 };
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "brewdock-app-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
+using TempDir = TestSupport::TemporaryFolder;
 
 }  // namespace
 
 TEST(BrewdockExecutable, HeadlessRunOfTenFramesExitsCleanlyAndKeepsItsStore) {
     if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
     TempDir dir;
-    ProcessRun run = RunExecutable("--headless --frames 10 --seed 7 --data-dir '" + (dir.path / "save").string() + "'");
+    ProcessRun run =
+        RunExecutable("--headless --frames 10 --seed 7 --data-dir '" + (dir.path() / "save").string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "brewdock: ran 10 frames headless (0.2 s game time)\n");
-    EXPECT_TRUE(fs::exists(dir.path / "save" / "prefs.sqlite"));
-    EXPECT_TRUE(fs::is_directory(dir.path / "save" / "cache"));
+    EXPECT_TRUE(fs::exists(dir.path() / "save" / "prefs.sqlite"));
+    EXPECT_TRUE(fs::is_directory(dir.path() / "save" / "cache"));
 }
 
 TEST(BrewdockExecutable, BadOptionPrintsTheUsageAndExitsWithTwo) {
@@ -157,7 +147,8 @@ TEST(BrewdockExecutable, BadOptionPrintsTheUsageAndExitsWithTwo) {
 TEST(BrewdockExecutable, ASeededSteppedRunPrintsTheSameEveryTime) {
     if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
     TempDir dir;
-    const std::string arguments = "--headless --frames 600 --seed 7 --data-dir '" + (dir.path / "save").string() + "'";
+    const std::string arguments =
+        "--headless --frames 600 --seed 7 --data-dir '" + (dir.path() / "save").string() + "'";
     ProcessRun first = RunExecutable(arguments);
     ProcessRun second = RunExecutable(arguments);
     EXPECT_EQ(first.exitCode, 0) << first.output;
@@ -170,7 +161,7 @@ TEST(BrewdockExecutable, AQuitSignalClosesTheGameAndKeepsItsUnsavedWrites) {
     for (int signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
         TempDir dir;
-        const std::string save = (dir.path / "save").string();
+        const std::string save = (dir.path() / "save").string();
         RunningExecutable game({"--headless", "--data-dir", save, "--set-pref", "order=flat white"});
         ASSERT_TRUE(game.WaitForLine("brewdock: running until quit")) << game.Output();
         game.Signal(signal);

@@ -18,6 +18,7 @@
 #include "core/errors/Exception.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Debug.h"
+#include "tests/support/TemporaryFolder.h"
 
 using Android::SharedPreferences;
 using Android::SharedPreferencesStore;
@@ -39,9 +40,6 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 class SharedPreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-prefs-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dataPath = pattern;
         Engine::Application::SetPersistentDataPath(dataPath.string());
         attachedHere = !Android::JavaVM::IsCurrentThreadAttached();
         Android::JavaVM::AttachCurrentThread();
@@ -51,11 +49,10 @@ protected:
         SharedPreferencesStore::ResetForTests();
         if (attachedHere) Android::JavaVM::DetachCurrentThread();
         Engine::Application::SetPersistentDataPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(dataPath, ignored);
     }
 
-    std::filesystem::path dataPath;
+    TestSupport::TemporaryFolder folder{"prefs"};
+    const std::filesystem::path& dataPath = folder.path();
     bool attachedHere = false;
 };
 

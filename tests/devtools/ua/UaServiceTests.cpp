@@ -119,3 +119,44 @@ TEST_F(UaQueries, TheMaskSwitchAndValueRaiseEachTime) {
     EXPECT_TRUE(service.TryGetMaskActivity(shown));
     EXPECT_EQ(raised, 2);
 }
+
+TEST_F(UaQueries, PictureCustomerThemeAndSurfaceAreForcedOnlyBySetters) {
+    SurfacePictureType picture = SurfacePictureType::Bat;
+    CharacterType customer = CharacterType::Baby;
+    ThemeType theme = ThemeType::Six;
+    CoffeeSurfaceType surface = CoffeeSurfaceType::Gold;
+    EXPECT_FALSE(ua.TryGetSurfacePictureType(picture));
+    EXPECT_EQ(picture, SurfacePictureType::None);
+    EXPECT_EQ(ua.customSurfacePictureType(), SurfacePictureType::None);
+    EXPECT_FALSE(ua.TryGetCharacterType(customer));
+    EXPECT_EQ(customer, CharacterType::None);
+    EXPECT_FALSE(ua.TryGetTheme(theme));
+    EXPECT_EQ(theme, ThemeType::None);
+    EXPECT_FALSE(ua.TryGetSurface(surface));
+    EXPECT_EQ(surface, CoffeeSurfaceType::None);
+
+    int raised = 0;
+    ua.OnSettingsUpdated.Subscribe([&](UaService&) { ++raised; });
+    ua.SetCustomSurfacePictureType(SurfacePictureType::Tulip);
+    ua.SetCustomCharacterType(CharacterType::Police);
+    ua.SetCustomTheme(ThemeType::Fourth);
+    ua.SetCustomSurface(CoffeeSurfaceType::Pink);
+    EXPECT_EQ(raised, 4);
+    EXPECT_TRUE(ua.TryGetSurfacePictureType(picture));
+    EXPECT_EQ(picture, SurfacePictureType::Tulip);
+    EXPECT_EQ(ua.customSurfacePictureType(), SurfacePictureType::Tulip);
+    EXPECT_TRUE(ua.TryGetCharacterType(customer));
+    EXPECT_EQ(customer, CharacterType::Police);
+    EXPECT_TRUE(ua.TryGetTheme(theme));
+    EXPECT_EQ(theme, ThemeType::Fourth);
+    EXPECT_TRUE(ua.TryGetSurface(surface));
+    EXPECT_EQ(surface, CoffeeSurfaceType::Pink);
+
+    // None releases the theme and surface; the last forced value is still reported.
+    ua.SetCustomTheme(ThemeType::None);
+    ua.SetCustomSurface(CoffeeSurfaceType::None);
+    EXPECT_FALSE(ua.TryGetTheme(theme));
+    EXPECT_EQ(theme, ThemeType::Fourth);
+    EXPECT_FALSE(ua.TryGetSurface(surface));
+    EXPECT_EQ(raised, 6);
+}

@@ -24,6 +24,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/TemporaryFolder.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -33,17 +34,8 @@ namespace {
 // A clean engine, store, input and random source around a temporary data directory.
 class EngineRuntimeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brewdock-runtime-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        base = pattern;
-        Clean();
-    }
-    void TearDown() override {
-        Clean();
-        std::error_code ignored;
-        fs::remove_all(base, ignored);
-    }
+    void SetUp() override { Clean(); }
+    void TearDown() override { Clean(); }
     static void Clean() {
         PlayerPrefs::Close();
         PlayerPrefs::DeleteAll();
@@ -63,7 +55,8 @@ protected:
         ASSERT_TRUE(EngineRuntime::Boot(options, LaunchEnvironment{}, error)) << error;
     }
 
-    fs::path base;
+    TestSupport::TemporaryFolder folder{"runtime"};
+    const fs::path& base = folder.path();
 };
 
 // Records whether the space key went down in each frame.

@@ -17,6 +17,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 using namespace Engine;
 using RenderTests::MakeTexture;
@@ -50,15 +51,7 @@ std::vector<uint8_t> Raw(const Texture2D& texture) {
     return {raw.begin(), raw.end()};
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-render-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
+using TempDir = TestSupport::TemporaryFolder;
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -145,7 +138,7 @@ TEST(ImageConversion, EveryLayoutRoundTripsThroughAFile) {
     for (TextureFormat format : {TextureFormat::R8, TextureFormat::RGB24, TextureFormat::RGBA32}) {
         auto texture = Object::Create<Texture2D>(5, 3, format, false);
         texture->LoadRawTextureData(RenderTests::NoiseBytes(5 * 3 * BytesPerPixel(format), 7));
-        const auto path = dir.path / (std::string(TextureFormatName(format)) + ".png");
+        const auto path = dir.path() / (std::string(TextureFormatName(format)) + ".png");
         ASSERT_TRUE(texture->WritePng(path.string()));
         auto loaded = Object::Create<Texture2D>(1, 1, format, false);
         ASSERT_TRUE(loaded->LoadImage(ReadFile(path)));
@@ -169,7 +162,7 @@ TEST(ImageConversion, RenderTexturesWriteTheirColourBuffer) {
     auto colourBytes = target->colorBuffer();
     const std::vector<uint8_t> bottomUp = RenderTests::NoiseBytes(16, 3);
     std::copy(bottomUp.begin(), bottomUp.end(), colourBytes.begin());
-    const auto path = dir.path / "target.png";
+    const auto path = dir.path() / "target.png";
     ASSERT_TRUE(target->WritePng(path.string()));
     auto loaded = Object::Create<Texture2D>(1, 1);
     ASSERT_TRUE(loaded->LoadImage(ReadFile(path)));
@@ -181,7 +174,7 @@ TEST(ImageConversion, AFileThatCannotBeWrittenIsReportedInTheLog) {
     TempDir dir;
     auto texture = Object::Create<Texture2D>(1, 1);
     LogCapture log;
-    const std::string path = (dir.path / "missing" / "out.png").string();
+    const std::string path = (dir.path() / "missing" / "out.png").string();
     EXPECT_FALSE(texture->WritePng(path));
     EXPECT_TRUE(log.Has(LogType::Error, "WritePng: could not write '" + path + "': cannot open the file for writing"));
 }

@@ -10,6 +10,7 @@
 
 #include "engine/objects/World.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace ResourcesTests {
 
@@ -17,9 +18,6 @@ namespace ResourcesTests {
 class ResourcesWorld {
 public:
     ResourcesWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-resources-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        base = pattern;
         root = base / "Resources";
         std::filesystem::create_directories(root);
         Engine::Resources::ResetForTests();
@@ -28,8 +26,6 @@ public:
     ~ResourcesWorld() {
         Engine::World::ResetForTests();
         Engine::Resources::ResetForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(base, ignored);
     }
     ResourcesWorld(const ResourcesWorld&) = delete;
     ResourcesWorld& operator=(const ResourcesWorld&) = delete;
@@ -40,7 +36,8 @@ public:
     void WriteOutside(const std::string& relative, const std::string& bytes) const { WriteAt(base / relative, bytes); }
 
     Engine::TestWorld world;
-    std::filesystem::path base;
+    TestSupport::TemporaryFolder folder{"resources"};
+    const std::filesystem::path& base = folder.path();
     std::filesystem::path root;
 
 private:

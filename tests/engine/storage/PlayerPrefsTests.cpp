@@ -15,18 +15,12 @@
 #include "core/time/Clock.h"
 #include "engine/loop/Debug.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/TemporaryFolder.h"
 
 using Engine::PlayerPrefs;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "brewdock-prefs-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    if (!made) throw std::runtime_error("mkdtemp failed");
-    return fs::path(made);
-}
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -52,19 +46,15 @@ void ExecOnFile(const fs::path& file, const std::string& sql) {
 
 class PlayerPrefsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = MakeTempDir();
-        PlayerPrefs::Open(dir.string());
-    }
+    void SetUp() override { PlayerPrefs::Open(dir.string()); }
     void TearDown() override {
         PlayerPrefs::Close();
         Core::SetClock(nullptr);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
     fs::path File() const { return dir / "prefs.sqlite"; }
 
-    fs::path dir;
+    TestSupport::TemporaryFolder folder{"prefs"};
+    const fs::path& dir = folder.path();
 };
 
 }  // namespace

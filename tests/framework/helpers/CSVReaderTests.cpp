@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/helpers/CSVReader.h"
+#include "tests/support/TemporaryFolder.h"
 
 using Modules::General::CSVReader;
 using Fields = std::vector<std::string>;
@@ -59,20 +60,14 @@ TEST(CSVReader, GridHasAnExtraColumnAndRowOfNone) {
 
 class CSVReaderFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        directory = std::filesystem::temp_directory_path() /
-                    ("csvreader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(directory);
-    }
-    void TearDown() override { std::filesystem::remove_all(directory); }
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream file(path, std::ios::binary);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
     }
-    std::filesystem::path directory;
+    TestSupport::TemporaryFolder folder{"csvreader"};
+    const std::filesystem::path& directory = folder.path();
 };
 
 TEST_F(CSVReaderFiles, SaveCsvTruncatesAndWritesEntriesInOrder) {

@@ -17,24 +17,18 @@
 #include "framework/helpers/BuildInfo.h"
 #include "framework/helpers/CustomGUI.h"
 #include "framework/helpers/EngineSingleton.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace FrameworkTests {
 
 class FrameworkTestWorld {
 public:
     FrameworkTestWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-framework-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root = pattern;
         Reset();
         Engine::Resources::SetContentRoot(root.string());
         Engine::EngineHooks::AddEndOfFrameHook([] { Engine::Input::EndFrame(); });
     }
-    ~FrameworkTestWorld() {
-        Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    ~FrameworkTestWorld() { Reset(); }
     FrameworkTestWorld(const FrameworkTestWorld&) = delete;
     FrameworkTestWorld& operator=(const FrameworkTestWorld&) = delete;
 
@@ -46,7 +40,8 @@ public:
         out << bytes;
     }
 
-    std::filesystem::path root;
+    TestSupport::TemporaryFolder folder{"framework"};
+    const std::filesystem::path& root = folder.path();
 
 private:
     static void Reset() {

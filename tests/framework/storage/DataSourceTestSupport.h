@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "framework/host/IAppHost.h"
 #include "framework/storage/DataModel.h"
 #include "framework/storage/StorageServiceBase.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace DataSourceTests {
 
@@ -56,22 +56,7 @@ BREWDOCK_CLASS(Profile, "DataSourceTests", "Profile") { type.Base<Modules::Quarr
 BREWDOCK_CLASS(Settings, "DataSourceTests", "Settings") { type.Base<Modules::Quarrin::Storage::DataModel>(); }
 
 // Removed with everything in it when the test ends.
-class TempDirectory {
-public:
-    TempDirectory() {
-        static std::atomic<int> counter{0};
-        path = std::filesystem::temp_directory_path() /
-               ("brewdock-ds-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path operator/(const std::string& name) const { return path / name; }
-    std::filesystem::path path;
-};
+using TempDirectory = TestSupport::TemporaryFolder;
 
 inline std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/storage/DataSourceFactory.h"
+#include "framework/storage/DataSourceFactoryExtensions.h"
 #include "framework/storage/DataSourceUtilities.h"
 #include "tests/framework/storage/DataSourceTestSupport.h"
 
@@ -71,7 +72,8 @@ TEST(DataSourceUtilities, IdentifiersAreTheModelsDescriptorNames) {
 TEST(DataSourceUtilities, DefaultSourceWithoutIdentifierWritesTheDescriptorNamedFile) {
     DataSourceTests::AttachedStorage storage;
     Modules::Quarrin::Storage::DataSourceFactory factory;
-    auto source = factory.CreateDefaultDataSource<SaveSlotModel>();
+    auto source =
+        Modules::Quarrin::Storage::DataSourceFactoryExtensions::CreateDefaultDataSource<SaveSlotModel>(factory);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->Identifier(), "SaveSlot");
     source->Load();

@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<Refusal> Refuse() {
         switch (GetParam().refusal) {
             case RefusalKind::ReadOnlyFolder:
-                return std::make_unique<ReadOnlyFolder>(directory.path);
+                return std::make_unique<ReadOnlyFolder>(directory.path());
             case RefusalKind::FileSizeLimit:
                 return std::make_unique<FileSizeLimit>();
             case RefusalKind::TemporaryNameTaken:

@@ -10,22 +10,13 @@
 #include "core/errors/Exception.h"
 #include "framework/storage/JsonTextSerializer.h"
 #include "tests/framework/storage/SerializerTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 using Modules::Quarrin::Serialization::Json;
 using Modules::Quarrin::Serialization::JsonTextSerializer;
 using Modules::Quarrin::Serialization::SerializableObject;
 using Modules::Quarrin::Serialization::SerializableType;
 using StorageTests::Profile;
-
-namespace {
-
-std::filesystem::path TempDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-serializer-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
-}  // namespace
 
 TEST(JsonTextSerializer, WritesCompactTextAndReadsAnEqualModelBack) {
     JsonTextSerializer serializer;
@@ -63,7 +54,7 @@ TEST(JsonTextSerializer, SerializingIntoAStreamWritesTheTextAndClosesTheStream) 
     EXPECT_EQ(memory->str(), "[1,2]");
     EXPECT_TRUE(memory->bad());
 
-    const auto directory = TempDirectory();
+    const TestSupport::TemporaryFolder directory("serializer");
     auto file = std::make_shared<std::ofstream>(directory / "profile.json", std::ios::binary);
     serializer.Serialize(file, SerializableObject::From(StorageTests::SampleProfile()));
     EXPECT_FALSE(file->is_open());
@@ -71,7 +62,6 @@ TEST(JsonTextSerializer, SerializingIntoAStreamWritesTheTextAndClosesTheStream) 
     std::stringstream written;
     written << in.rdbuf();
     EXPECT_EQ(written.str(), serializer.Serialize(SerializableObject::From(StorageTests::SampleProfile())));
-    std::filesystem::remove_all(directory);
 }
 
 TEST(JsonTextSerializer, DeserializingFromAStreamSkipsAByteOrderMarkAndClosesTheStream) {

@@ -15,6 +15,7 @@
 #include "engine/loop/Application.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/storage/PersistentStorage.h"
+#include "tests/support/TemporaryFolder.h"
 
 using Android::SharedPreferencesStore;
 using Modules::Quarrin::Storage::PersistentStorage;
@@ -24,9 +25,6 @@ namespace {
 class PersistentStorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-persistent-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        dataPath = pattern;
         Engine::Application::SetPersistentDataPath(dataPath.string());
         attachedHere = !Android::JavaVM::IsCurrentThreadAttached();
         Android::JavaVM::AttachCurrentThread();
@@ -41,11 +39,10 @@ protected:
         SharedPreferencesStore::ResetForTests();
         if (attachedHere) Android::JavaVM::DetachCurrentThread();
         Engine::Application::SetPersistentDataPath("");
-        std::error_code ignored;
-        std::filesystem::remove_all(dataPath, ignored);
     }
 
-    std::filesystem::path dataPath;
+    TestSupport::TemporaryFolder folder{"persistent"};
+    const std::filesystem::path& dataPath = folder.path();
     bool attachedHere = false;
 };
 

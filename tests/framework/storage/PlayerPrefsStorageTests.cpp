@@ -9,6 +9,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "framework/storage/PlayerPrefsStorage.h"
+#include "tests/support/TemporaryFolder.h"
 
 using Modules::Quarrin::Storage::PlayerPrefsStorage;
 
@@ -17,9 +18,6 @@ namespace {
 class PlayerPrefsStorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-kv-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        directory = pattern;
         Engine::PlayerPrefs::Close();
         Engine::PlayerPrefs::DeleteAll();
         Engine::PlayerPrefs::Open(directory.string());
@@ -27,10 +25,9 @@ protected:
     void TearDown() override {
         Engine::PlayerPrefs::DeleteAll();
         Engine::PlayerPrefs::Close();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory, ignored);
     }
-    std::filesystem::path directory;
+    TestSupport::TemporaryFolder folder{"kv"};
+    const std::filesystem::path& directory = folder.path();
 };
 
 }  // namespace

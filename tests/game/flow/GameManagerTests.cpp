@@ -8,6 +8,7 @@
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
+#include "game/levels/LevelService.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "tests/ui/screens/ScreenTestSupport.h"
 
@@ -166,6 +167,62 @@ TEST_F(RemoteConfiguration, ValuesTheGameCannotUseAreRefusedOneByOne) {
     EXPECT_EQ(log.Entries(LogType::Error).size(), 6u);
     EXPECT_TRUE(log.Has(LogType::Error,
                         "[PitchersData]: remote defaultPitcherMovementType 3 cannot be used; keeping FingerMove."));
+}
+
+class RemoteLevelTable : public GameStates {
+protected:
+    void SetUp() override {
+        Engine::Resources::SetContentRoot(std::string(BREWDOCK_ASSETS_DIR) + "/Resources");
+        Data::Initialize();
+        Services::Initialize();
+        ASSERT_TRUE(Data::Levels());
+    }
+    // The start-up's order: the remote values reach the table, then the first level's set-up splits it.
+    void Start(const AdvertisingAbTestData& record) {
+        manager->SetData(&record);
+        Services::Level()->InitializeLevel();
+    }
+    static std::string Picture(const std::shared_ptr<LevelInfo>& level) {
+        return level ? Core::EnumName(level->surfacePictureType) : "none";
+    }
+};
+
+TEST_F(RemoteLevelTable, TheDefaultRecordMakesTheBuiltInTableActive) {
+    Start(AdvertisingAbTestData());
+    const auto& table = *Data::Levels();
+    EXPECT_EQ(table.GetAllLevels().size(), 96u);
+    EXPECT_EQ(table.Levels().size(), 76u);
+    EXPECT_EQ(table.BonusLevels().size(), 20u);
+    auto& levels = *Services::Level();
+    EXPECT_EQ(Picture(levels.GetBonusLevel(1)), "none");
+    EXPECT_EQ(Picture(levels.GetBonusLevel(2)), "Honeycomb");  // the first bonus level, at the third level
+    EXPECT_EQ(Picture(levels.CurrentLevelInfo()), "IceCream");
+    EXPECT_EQ(table.MaxMoneyReward(), 250);
+    EXPECT_EQ(table.CountStarsByPercentProgress(), (std::vector<float>{0.3f, 0.6f, 0.9f}));
+    EXPECT_EQ(table.FastLaunchType(), FastLaunchType::FirstLaunch);
+    EXPECT_FLOAT_EQ(table.NoThanksButtonShowDelay(), 2.0f);
+    EXPECT_EQ(table.BonusMoneyMultiplier(), 5);
+    EXPECT_EQ(table.StartBonusAtLevel(), 3);
+    EXPECT_EQ(table.ShowBonusLevelEveryLevels(), 6);
+}
+
+TEST_F(RemoteLevelTable, AnEmptyRemoteTableBringsBackTheAssetsRowsAndAMalformedOneIsLogged) {
+    AdvertisingAbTestData empty;
+    empty.levels5 = "[]";
+    Start(empty);
+    EXPECT_EQ(Data::Levels()->GetAllLevels().size(), 6u);
+    EXPECT_EQ(Data::Levels()->BonusLevels().size(), 1u);
+
+    AdvertisingAbTestData malformed;
+    malformed.levels5 = "[{\"needStars\": ";
+    malformed.countStarsByPercentProgress = "[0.5, 0.4, 0.9]";
+    malformed.maxMoneyReward = 300;
+    LogCapture log;
+    Start(malformed);
+    EXPECT_EQ(Data::Levels()->GetAllLevels().size(), 6u);
+    EXPECT_EQ(log.Entries(LogType::Error).size(), 2u);
+    EXPECT_EQ(Data::Levels()->CountStarsByPercentProgress(), (std::vector<float>{0.3f, 0.6f, 0.9f}));
+    EXPECT_EQ(Data::Levels()->MaxMoneyReward(), 300);
 }
 
 }  // namespace

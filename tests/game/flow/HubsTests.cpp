@@ -26,6 +26,19 @@ TEST(DataHub, LoadsTheGameplayAssetsFromTheirFixedPaths) {
     EXPECT_FLOAT_EQ(Data::Cup()->SpeedFill(), 0.5f);
     EXPECT_TRUE(Data::Pitchers());
     EXPECT_FALSE(Data::Sprinkle());  // missing from the resources: left empty
+    EXPECT_FALSE(Data::Levels());
+    EXPECT_FALSE(Data::Keys());
+}
+
+TEST(DataHub, LoadsTheLevelTableAndTheKeysOfTheGame) {
+    GameplayTests::ContentWorld content;
+    content.WriteAsset<LevelsData>("Data/Levels/Data_Levels.json", R"({"starsCountReward": 5})");
+    content.WriteAsset<KeysData>("Data/Keys/Data_Keys.json", R"({"inGameKeySettings": {"groundOffsetY": 0.3}})");
+    Data::Initialize();
+    ASSERT_TRUE(Data::Levels());
+    EXPECT_EQ(Data::Levels()->StarsCountReward(), 5);
+    ASSERT_TRUE(Data::Keys());
+    EXPECT_FLOAT_EQ(Data::Keys()->GameKeySettings().groundOffsetY, 0.3f);
 }
 
 TEST(DataHub, ASecondInitializeReloadsEveryAsset) {
@@ -57,14 +70,18 @@ TEST(ServicesHub, InitializeCreatesEveryServiceOnce) {
     EXPECT_FALSE(Services::Level()->Levels());  // no level table in this content
 }
 
-TEST(ServicesHub, TheLevelServiceGetsTheTableSplitIntoRegularAndBonusLevels) {
+TEST(ServicesHub, TheLevelServiceGetsTheDataHubsTableSplitOnceTheLevelIsInitialized) {
     GameplayTests::ContentWorld content;
     content.WriteAsset<LevelsData>("Data/Levels/Data_Levels.json",
                                    R"({"levels": [{"surfacePictureType": "Heart", "tools": [{"toolType": "Liquid"}]},
-                                 {"surfacePictureType": "Bat", "isBonus": true},
-                                 {"surfacePictureType": "Tulip"}]})");
+                                 {"surfacePictureType": "Bat", "isBonus": true, "tools": [{"toolType": "Liquid"}]},
+                                 {"surfacePictureType": "Tulip", "tools": [{"toolType": "Liquid"}]}]})");
+    Data::Initialize();
     Services::Initialize();
     ASSERT_TRUE(Services::Level() && Services::Level()->Levels());
+    EXPECT_EQ(Services::Level()->Levels(), Data::Levels());
+    EXPECT_TRUE(Services::Level()->Levels()->BonusLevels().empty());  // not split before the remote values arrive
+    Services::Level()->InitializeLevel();
     EXPECT_EQ(Services::Level()->Levels()->Levels().size(), 2u);
     EXPECT_EQ(Services::Level()->Levels()->BonusLevels().size(), 1u);
     EXPECT_EQ(Services::Level()->CurrentLevelInfo()->surfacePictureType, SurfacePictureType::Heart);

@@ -4,6 +4,7 @@
 
 #include "devtools/ua/UaService.h"
 #include "game/flow/Data.h"
+#include "game/levels/AdvertisingAbTestData.h"
 #include "game/levels/LevelService.h"
 #include "game/progress/PlayerDataService.h"
 #include "gameplay/PitchersData.h"
@@ -195,6 +196,83 @@ TEST_F(Levels, TheScriptedPathsAreThoseOfTheCurrentPicture) {
     Finish("Tulip", 3);
     service.reset();
     EXPECT_EQ(Service(Table({Level("Heart")})).GetAutoPitcherForCurrentLevel(), paths);
+}
+
+// The built-in table as the start-up leaves it with the default record pushed and split.
+Engine::Ref<LevelsData> DefaultTable() {
+    auto table = Engine::ScriptableObject::CreateInstance<LevelsData>();
+    table->UpdateLevels(AdvertisingAbTestData().levels5);
+    table->FilterLevels();
+    return table;
+}
+
+TEST_F(Levels, InitializeLevelSplitsTheTableTheRemoteConfigurationLeft) {
+    auto table = Table({Level("Heart")});
+    auto& levels = Service(table);
+    table->UpdateLevels(nlohmann::json::array({Level("Tulip"), Level("Bat", 0, true)}).dump());
+    EXPECT_EQ(Pictures(table->Levels()), (std::vector<std::string>{"Heart"}));
+    levels.InitializeLevel();
+    EXPECT_EQ(Pictures(table->Levels()), (std::vector<std::string>{"Tulip"}));
+    EXPECT_EQ(Pictures(table->BonusLevels()), (std::vector<std::string>{"Bat"}));
+    Service({}).InitializeLevel();  // without a table there is nothing to split
+}
+
+TEST_F(Levels, TheQueuesCustomersFollowTheSequenceWithBonusCustomersInTheirPlaces) {
+    auto& levels = Service(DefaultTable());
+    struct Case {
+        int counter, offset, countBonus, startBonus, sequenceIndex, bonusIndex;
+        CharacterType expected;
+        bool isBonus;
+    };
+    const Case cases[] = {
+        // No bonus customer queued: a place is a bonus place when a bonus level is due at counter + offset.
+        {1, 0, 0, -1, 0, 0, CharacterType::Unicorn, false},
+        {1, 1, 0, -1, 0, 0, CharacterType::Corvessa_Lamberjack, true},
+        {1, 1, 0, -1, 0, 1, CharacterType::Corvessa_Vampire, true},
+        {0, 1, 0, -1, 0, 0, CharacterType::Police, false},
+        {0, 3, 0, -1, 2, 0, CharacterType::Corvessa_Lamberjack, true},
+        // After a queued bonus customer: every showBonusLevelEveryLevels + 1 places, ordering the next bonus level.
+        {1, 8, 1, 1, 0, 0, CharacterType::Corvessa_Vampire, true},
+        {1, 8, 1, 1, 0, 1, CharacterType::Corvessa_Lamberjack, true},
+        {1, 7, 1, 1, 0, 0, CharacterType::Ugly, false},
+        {1, 5, 1, -1, 0, 0, CharacterType::Unicorn, false},
+        // Regular places walk the sequence from ActiveCharacterSequenceIndex, skipping the queued bonus ones.
+        {1, 2, 1, 1, 0, 0, CharacterType::Police, false},
+        {1, 0, 0, -1, 6, 0, CharacterType::Ugly, false},
+        {1, 0, 0, -1, -1, 0, CharacterType::Hipster, false},
+    };
+    for (const auto& c : cases) {
+        Engine::PlayerPrefs::SetInt(PlayerDataService::LevelKey, c.counter);
+        player.SetActiveCharacterSequenceIndex(c.sequenceIndex);
+        player.SetBonusLevelIndex(c.bonusIndex);
+        bool isBonus = !c.isBonus;
+        EXPECT_EQ(levels.GroupHelper().GetNextCharacterAfterLevel(c.offset, c.countBonus, c.startBonus, isBonus),
+                  c.expected)
+            << "counter " << c.counter << ", offset " << c.offset << ", bonus " << c.countBonus << " from "
+            << c.startBonus;
+        EXPECT_EQ(isBonus, c.isBonus) << "counter " << c.counter << ", offset " << c.offset;
+    }
+}
+
+TEST_F(Levels, ABonusPlaceWithoutBonusLevelsGetsARegularCustomer) {
+    auto& levels = Service(Table({Level("Heart")}, {{"queueCharacters", {"Baby", "Beardie"}}}));
+    bool isBonus = true;
+    EXPECT_EQ(levels.GroupHelper().GetNextCharacterAfterLevel(7, 1, 0, isBonus), CharacterType::Baby);
+    EXPECT_FALSE(isBonus);
+    service.reset();
+    EXPECT_EQ(Service({}).GroupHelper().GetNextCharacterAfterLevel(0, 0, -1, isBonus), CharacterType::None);
+    EXPECT_FALSE(isBonus);
+}
+
+TEST_F(Levels, AZeroBonusIntervalMakesEveryPlaceAfterTheFirstBonusCustomerABonusPlace) {
+    auto table = DefaultTable();
+    table->UpdateBonusLevelParams(5, 3, 0);
+    auto& levels = Service(table);
+    for (int offset : {1, 2, 3}) {
+        bool isBonus = false;
+        levels.GroupHelper().GetNextCharacterAfterLevel(offset, 1, 0, isBonus);
+        EXPECT_TRUE(isBonus) << offset;
+    }
 }
 
 }  // namespace

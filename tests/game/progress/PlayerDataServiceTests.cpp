@@ -61,6 +61,7 @@ TEST(PlayerDataService, AFreshInstallHasNoLevelProgress) {
     EXPECT_EQ(player.LastLevelGroupIndex(), 0);
     EXPECT_EQ(player.BonusLevelIndex(), 0);
     EXPECT_EQ(player.LastPlayBonusLevelIndex(), -1);
+    EXPECT_EQ(player.ActiveCharacterSequenceIndex(), 0);
     EXPECT_EQ(player.Stars(), 0);
     EXPECT_EQ(player.UnlockedSprinkles(), (std::vector<SprinkleType>{SprinkleType::Cinnamon}));
     int best = 0;
@@ -75,11 +76,13 @@ TEST(PlayerDataService, CountersAreStoredUnderTheirExactKeys) {
     player.SetLastLevelGroupIndex(4);
     player.SetBonusLevelIndex(2);
     player.SetLastPlayBonusLevelIndex(6);
+    player.SetActiveCharacterSequenceIndex(9);
     player.SetStars(-1);
     EXPECT_EQ(player.CurrentLevelIndex(), 7);
     EXPECT_EQ(PlayerPrefs::GetInt("last_level_group_index"), 4);
     EXPECT_EQ(PlayerPrefs::GetInt("bonus_level_index"), 2);
     EXPECT_EQ(PlayerPrefs::GetInt("last_play_bonus_level_index"), 6);
+    EXPECT_EQ(PlayerPrefs::GetInt("active_character_sequence_index_index"), 9);
     EXPECT_EQ(PlayerPrefs::GetInt("stars", -5), 0);  // never stored below 0
     player.SetStars(42);
     EXPECT_EQ(player.Stars(), 42);
