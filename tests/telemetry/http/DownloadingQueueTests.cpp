@@ -131,9 +131,11 @@ TEST_F(DownloadingQueueTest, TheNextEnqueueAfterIdleStartsANewLoop) {
     ASSERT_TRUE(Drive(one->Task()));
     EXPECT_FALSE(queue->InProgress());
 
+    server.Answer(ScriptedAnswer::Status(200, "two").Held());  // a quick answer could end the loop inside Enqueue
     auto two = Request("two");
     queue->Enqueue(two);
     EXPECT_TRUE(queue->InProgress());
+    server.Release();
     ASSERT_TRUE(Drive(two->Task()));
     EXPECT_EQ(two->Task().Result().ResponseCode, 200);
     EXPECT_FALSE(queue->InProgress());

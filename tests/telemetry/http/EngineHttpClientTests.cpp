@@ -195,6 +195,7 @@ TEST_F(EngineHttpClientTest, AnEmptyUrlIsRefused) {
 
 TEST_F(EngineHttpClientTest, NetworkFailuresGiveCodeZeroAndOneLogLine) {
     server.Answer(ScriptedAnswer::Raw("220 smtp.example ESMTP ready\r\n"));
+    TestSupport::ScriptedHttpServer untrusted(TestSupport::ScriptedHttpServer::Transport::Https);
     auto client = Client(server.Url());
     HttpClientExtensions::SetHeader(client, "Authorization", "Basic c2VjcmV0");
     struct Case {
@@ -205,6 +206,7 @@ TEST_F(EngineHttpClientTest, NetworkFailuresGiveCodeZeroAndOneLogLine) {
     const Case cases[] = {
         {"a url without scheme", "geo", 0},
         {"a reply that is not HTTP", server.Url("/smtp"), 1},
+        {"https to a certificate nobody trusts", untrusted.Url("/geo"), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,6 +217,7 @@ TEST_F(EngineHttpClientTest, NetworkFailuresGiveCodeZeroAndOneLogLine) {
         EXPECT_TRUE(log.Has(Engine::LogType::Error, "Network exception"));
         EXPECT_EQ(server.RequestCount(), c.requestsSeen);
     }
+    EXPECT_EQ(untrusted.RequestCount(), 0u);
     for (const Engine::LogEntry& entry : log.Entries())
         EXPECT_EQ(entry.message.find("c2VjcmV0"), std::string::npos) << "request headers are never logged";
 }
