@@ -118,8 +118,6 @@ TEST_F(WebRequestTest, LocalFailuresAreConnectionErrorsWithTheirText) {
          "Cannot connect to destination host: no file at '" + dir.string() + "/base.apk/assets/guids'"},
         {"file://" + (dir / "folder").string(),
          "Cannot connect to destination host: '" + (dir / "folder").string() + "' is a directory"},
-        {"http://127.0.0.1:9/time", "HTTP requests are not supported yet: http://127.0.0.1:9/time"},
-        {"HTTPS://example.com/", "HTTP requests are not supported yet: HTTPS://example.com/"},
         {"ftp://example.com/file", "Unsupported URL: ftp://example.com/file"},
         {"", "Unsupported URL: "},
     };
@@ -200,7 +198,7 @@ TEST_F(WebRequestTest, OnlyGetReadsLocalFiles) {
 }
 
 TEST_F(WebRequestTest, RequestFieldsAreKeptUntilSentAndFixedAfterwards) {
-    WebRequest request("http://example.com/a", "POST");
+    WebRequest request("file:///nothing/a", "POST");
     request.SetRequestHeader("Content-Type", "text/plain");
     request.SetRequestHeader("content-type", "application/json");
     request.SetRequestHeader("Authorization", "Basic abc");
