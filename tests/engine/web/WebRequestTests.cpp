@@ -12,6 +12,7 @@
 
 #include "core/errors/Exception.h"
 #include "engine/web/WebRequest.h"
+#include "tests/support/TemporaryFolder.h"
 
 using Engine::DownloadHandler;
 using Engine::WebRequest;
@@ -21,15 +22,6 @@ namespace {
 
 class WebRequestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brewdock-web-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     fs::path Write(const fs::path& relative, const std::string& bytes) {
         fs::path path = dir / relative;
         fs::create_directories(path.parent_path());
@@ -37,7 +29,8 @@ protected:
         return path;
     }
 
-    fs::path dir;
+    TestSupport::TemporaryFolder folder{"web"};
+    const fs::path& dir = folder.path();
 };
 
 // Bytes of every value, longer than one read chunk.
