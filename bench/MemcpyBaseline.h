@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -13,23 +14,28 @@ namespace BenchBaseline {
 
 inline constexpr size_t kMemcpyBytes = 512 * 512 * 4;
 
+// The median of many short batches: on a shared machine a pause of the process lands in a few batches and
+// leaves the median alone, where one long average would absorb it.
 inline double MemcpySeconds() {
     using Clock = std::chrono::steady_clock;
     static const double seconds = [] {
         std::vector<uint8_t> from(kMemcpyBytes, 7);
         std::vector<uint8_t> to(kMemcpyBytes);
         for (int i = 0; i < 20; ++i) std::memcpy(to.data(), from.data(), kMemcpyBytes);
-        long long copies = 0;
+        constexpr int kCopiesPerBatch = 8;
+        std::vector<double> batches;
         const Clock::time_point start = Clock::now();
-        Clock::duration elapsed{};
         do {
-            std::memcpy(to.data(), from.data(), kMemcpyBytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-            ++copies;
-            elapsed = Clock::now() - start;
-        } while (elapsed < std::chrono::milliseconds(300));
-        return std::chrono::duration<double>(elapsed).count() / static_cast<double>(copies);
+            const Clock::time_point batchStart = Clock::now();
+            for (int i = 0; i < kCopiesPerBatch; ++i) {
+                std::memcpy(to.data(), from.data(), kMemcpyBytes);
+                benchmark::DoNotOptimize(to.data());
+                benchmark::ClobberMemory();
+            }
+            batches.push_back(std::chrono::duration<double>(Clock::now() - batchStart).count() / kCopiesPerBatch);
+        } while (Clock::now() - start < std::chrono::milliseconds(300));
+        std::nth_element(batches.begin(), batches.begin() + batches.size() / 2, batches.end());
+        return batches[batches.size() / 2];
     }();
     return seconds;
 }
