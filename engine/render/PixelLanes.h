@@ -32,6 +32,10 @@ struct F4 {
                 static_cast<float>(p[3]) / 255.0f};
     }
     void Store(float* p) const { std::memcpy(p, lane, sizeof lane); }
+    // Load and Store in two 8-byte halves: the way a four-float struct travels in registers (r, g and b, a), so
+    // one returned by a call or passed on moves without a memory round trip the store buffer cannot forward.
+    static F4 LoadHalves(const float* p) { return Load(p); }
+    void StoreHalves(float* p) const { Store(p); }
     float operator[](int i) const { return lane[i]; }
 
     friend F4 operator+(F4 a, F4 b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2], a[3] + b[3]}; }
@@ -80,6 +84,8 @@ struct I4 {
 };
 
 inline I4 Mask(bool a, bool b, bool c, bool d) { return {-int32_t{a}, -int32_t{b}, -int32_t{c}, -int32_t{d}}; }
+inline I4 operator<(I4 a, I4 b) { return Mask(a[0] < b[0], a[1] < b[1], a[2] < b[2], a[3] < b[3]); }
+inline I4 operator>(I4 a, I4 b) { return b < a; }
 inline I4 operator<(F4 a, F4 b) { return Mask(a[0] < b[0], a[1] < b[1], a[2] < b[2], a[3] < b[3]); }
 inline I4 operator>(F4 a, F4 b) { return b < a; }
 inline I4 operator<=(F4 a, F4 b) { return Mask(a[0] <= b[0], a[1] <= b[1], a[2] <= b[2], a[3] <= b[3]); }
@@ -88,6 +94,10 @@ inline I4 operator==(F4 a, F4 b) { return Mask(a[0] == b[0], a[1] == b[1], a[2] 
 inline I4 operator!=(F4 a, F4 b) { return Mask(a[0] != b[0], a[1] != b[1], a[2] != b[2], a[3] != b[3]); }
 
 inline bool Any(I4 mask) { return (mask[0] | mask[1] | mask[2] | mask[3]) != 0; }
+// Bit i set where lane i of a mask is true.
+inline int MaskBits(I4 mask) {
+    return (mask[0] < 0 ? 1 : 0) | (mask[1] < 0 ? 2 : 0) | (mask[2] < 0 ? 4 : 0) | (mask[3] < 0 ? 8 : 0);
+}
 inline F4 Select(I4 mask, F4 a, F4 b) {
     return {mask[0] ? a[0] : b[0], mask[1] ? a[1] : b[1], mask[2] ? a[2] : b[2], mask[3] ? a[3] : b[3]};
 }
@@ -131,6 +141,13 @@ inline void StoreUnitsAsBytes(uint8_t* p, F4 value) {
     const I4 bytes = UnitToBytes(value);
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(bytes[i]);
 }
+// Sixteen bytes at p: StoreUnitsAsBytes of a, b, c and d one after another.
+inline void StoreUnitsAsBytes4(uint8_t* p, F4 a, F4 b, F4 c, F4 d) {
+    StoreUnitsAsBytes(p, a);
+    StoreUnitsAsBytes(p + 4, b);
+    StoreUnitsAsBytes(p + 8, c);
+    StoreUnitsAsBytes(p + 12, d);
+}
 // count (1..4) pixels R, G, B, A from lanes holding 0..255.
 inline void StorePixels(uint8_t* p, I4 r, I4 g, I4 b, I4 a, int count) {
     for (int i = 0; i < count; ++i, p += 4) {
@@ -139,6 +156,15 @@ inline void StorePixels(uint8_t* p, I4 r, I4 g, I4 b, I4 a, int count) {
         p[2] = static_cast<uint8_t>(b[i]);
         p[3] = static_cast<uint8_t>(a[i]);
     }
+}
+
+// Rows a, b, c, d become columns: afterwards a holds the first lanes of all four, b the second ones, ...
+inline void Transpose(F4& a, F4& b, F4& c, F4& d) {
+    const F4 rows[4] = {a, b, c, d};
+    a = {rows[0][0], rows[1][0], rows[2][0], rows[3][0]};
+    b = {rows[0][1], rows[1][1], rows[2][1], rows[3][1]};
+    c = {rows[0][2], rows[1][2], rows[2][2], rows[3][2]};
+    d = {rows[0][3], rows[1][3], rows[2][3], rows[3][3]};
 }
 
 struct U8x16 {
@@ -196,6 +222,10 @@ inline int SumBytes(U8x16 v) {
 #if defined(__SSE2__)
 namespace Sse {
 
+// 1 / 255 split into a head of nine significant bits and the float nearest the rest.
+constexpr float kInverse255Head = 0x1.01p-8f;
+constexpr float kInverse255Tail = 0x1.010102p-24f;
+
 struct I4;
 
 struct F4 {
@@ -211,10 +241,21 @@ struct F4 {
         std::memcpy(&word, p, sizeof word);
         const __m128i zero = _mm_setzero_si128();
         const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
-        // Division is exact to the last bit, so this is the scalar b / 255.
-        return F4(_mm_div_ps(_mm_cvtepi32_ps(wide), _mm_set1_ps(255.0f)));
+        // b / 255 without the divider: b times the short head of 1 / 255 is exact, and adding b times the tail
+        // rounds once, to the division's float for every byte.
+        const __m128 b = _mm_cvtepi32_ps(wide);
+        return F4(_mm_add_ps(_mm_mul_ps(b, _mm_set1_ps(kInverse255Head)), _mm_mul_ps(b, _mm_set1_ps(kInverse255Tail))));
     }
     void Store(float* p) const { _mm_storeu_ps(p, v); }
+    static F4 LoadHalves(const float* p) {
+        const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+        const __m128i high = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + 2));
+        return F4(_mm_castsi128_ps(_mm_unpacklo_epi64(low, high)));
+    }
+    void StoreHalves(float* p) const {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(v));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 2), _mm_castps_si128(_mm_movehl_ps(v, v)));
+    }
     float operator[](int i) const { return v[i]; }
 
     friend F4 operator+(F4 a, F4 b) { return F4(_mm_add_ps(a.v, b.v)); }
@@ -247,6 +288,8 @@ struct I4 {
     I4& operator+=(I4 b) { return *this = *this + b; }
 };
 
+inline I4 operator<(I4 a, I4 b) { return I4(_mm_cmplt_epi32(a.v, b.v)); }
+inline I4 operator>(I4 a, I4 b) { return I4(_mm_cmpgt_epi32(a.v, b.v)); }
 inline I4 operator<(F4 a, F4 b) { return I4(_mm_castps_si128(_mm_cmplt_ps(a.v, b.v))); }
 inline I4 operator>(F4 a, F4 b) { return I4(_mm_castps_si128(_mm_cmpgt_ps(a.v, b.v))); }
 inline I4 operator<=(F4 a, F4 b) { return I4(_mm_castps_si128(_mm_cmple_ps(a.v, b.v))); }
@@ -255,6 +298,7 @@ inline I4 operator==(F4 a, F4 b) { return I4(_mm_castps_si128(_mm_cmpeq_ps(a.v, 
 inline I4 operator!=(F4 a, F4 b) { return I4(_mm_castps_si128(_mm_cmpneq_ps(a.v, b.v))); }
 
 inline bool Any(I4 mask) { return _mm_movemask_epi8(mask.v) != 0; }
+inline int MaskBits(I4 mask) { return _mm_movemask_ps(_mm_castsi128_ps(mask.v)); }
 inline F4 Select(I4 mask, F4 a, F4 b) {
     const __m128 m = _mm_castsi128_ps(mask.v);
     return F4(_mm_or_ps(_mm_and_ps(m, a.v), _mm_andnot_ps(m, b.v)));
@@ -279,6 +323,11 @@ inline void StoreUnitsAsBytes(uint8_t* p, F4 value) {
     const int32_t word = _mm_cvtsi128_si32(packed);
     std::memcpy(p, &word, sizeof word);
 }
+inline void StoreUnitsAsBytes4(uint8_t* p, F4 a, F4 b, F4 c, F4 d) {
+    const __m128i low = _mm_packs_epi32(UnitToBytes(a).v, UnitToBytes(b).v);
+    const __m128i high = _mm_packs_epi32(UnitToBytes(c).v, UnitToBytes(d).v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(low, high));
+}
 inline void StorePixels(uint8_t* p, I4 r, I4 g, I4 b, I4 a, int count) {
     // x86 is little-endian: R in the lowest byte of each 32-bit lane.
     const __m128i packed = _mm_or_si128(_mm_or_si128(r.v, _mm_slli_epi32(g.v, 8)),
@@ -290,6 +339,17 @@ inline void StorePixels(uint8_t* p, I4 r, I4 g, I4 b, I4 a, int count) {
     int32_t words[4];
     _mm_storeu_si128(reinterpret_cast<__m128i*>(words), packed);
     std::memcpy(p, words, static_cast<size_t>(count) * 4);
+}
+
+inline void Transpose(F4& a, F4& b, F4& c, F4& d) {
+    const __m128 ab0 = _mm_unpacklo_ps(a.v, b.v);  // a0 b0 a1 b1
+    const __m128 ab2 = _mm_unpackhi_ps(a.v, b.v);  // a2 b2 a3 b3
+    const __m128 cd0 = _mm_unpacklo_ps(c.v, d.v);
+    const __m128 cd2 = _mm_unpackhi_ps(c.v, d.v);
+    a = F4(_mm_movelh_ps(ab0, cd0));
+    b = F4(_mm_movehl_ps(cd0, ab0));
+    c = F4(_mm_movelh_ps(ab2, cd2));
+    d = F4(_mm_movehl_ps(cd2, ab2));
 }
 
 struct U8x16 {

@@ -72,9 +72,16 @@ std::vector<Output> FloatResults() {
             Record(out, "Min", Min(a, b));
             Record(out, "Max", Max(a, b));
             Record(out, "Select", Select(a < b, a, b));
+            F4 rows[4] = {a, b, a * b, a - b};
+            Transpose(rows[0], rows[1], rows[2], rows[3]);
+            for (const F4& column : rows) Record(out, "Transpose", column);
             out.push_back({"Any", Any(a < b) ? 1u : 0u});
+            out.push_back({"MaskBits", static_cast<uint32_t>(MaskBits(a < b))});
         }
         Record(out, "negate", -a);
+        float halves[4];
+        a.StoreHalves(halves);
+        Record(out, "halves", F4::LoadHalves(halves) + F4::Load(halves));
         Record(out, "Saturate", Saturate(a));
         Record(out, "Sqrt", Sqrt(a));
         const I4 truncated = TruncateToInt(a);
@@ -86,6 +93,9 @@ std::vector<Output> FloatResults() {
         RecordInts(out, "I4 &|", (truncated & I4::Splat(0x0F0F0F0F)) | I4(1, 2, 4, 8));
         RecordInts(out, "I4 <<", truncated << static_cast<int>(i % 33));
         RecordInts(out, "I4 Select", Select(a < F4::Splat(0.5f), truncated, I4::Splat(-7)));
+        const I4 other = TruncateToInt(a * F4::Splat(-2.0f));
+        RecordInts(out, "I4 <", truncated < other);
+        RecordInts(out, "I4 >", truncated > other);
     }
     return out;
 }
@@ -119,6 +129,8 @@ std::vector<Output> ByteResults() {
         const I4 g(bytes[at + 4], bytes[at + 5], bytes[at + 6], bytes[at + 7]);
         StorePixels(stored + 4, r, g, r, g, static_cast<int>(at % 3) + 1);
         for (uint8_t s : stored) out.push_back({"stores", s});
+        StoreUnitsAsBytes4(stored, units, units * F4::Splat(2.0f), F4::Splat(0.5f) - units, units - F4::Splat(0.2f));
+        for (uint8_t s : stored) out.push_back({"four stores", s});
     }
     return out;
 }
