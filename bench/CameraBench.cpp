@@ -2,7 +2,6 @@
 // of a memcpy of the target's bytes ("ratio_to_memcpy").
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -41,7 +40,6 @@ Ref<Texture2D> NoiseTexture(int size) {
 
 // threads 0: the runner's default.
 void RenderDisc(benchmark::State& state, int threads) {
-    BenchBaseline::MemcpySeconds();
     World::ResetForTests();
     KernelRunner::SetThreadCount(threads);
     auto disc = GameObject::Create("Disc");
@@ -59,14 +57,10 @@ void RenderDisc(benchmark::State& state, int threads) {
     camera->SetTargetTexture(Object::Create<RenderTexture>(512, 512, 24));
     camera->Render();  // buffers grow once
 
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
+    BenchBaseline::MeasureAgainstMemcpy(state, [&] {
         camera->Render();
         benchmark::DoNotOptimize(camera->targetTexture()->colorBuffer().data());
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["ratio_to_memcpy"] =
-        seconds / static_cast<double>(state.iterations()) / BenchBaseline::MemcpySeconds();
+    });
     state.SetItemsProcessed(state.iterations() * 1989);
     KernelRunner::SetThreadCount(0);
     World::ResetForTests();

@@ -14,8 +14,8 @@ namespace BenchBaseline {
 
 inline constexpr size_t kMemcpyBytes = 512 * 512 * 4;
 
-// The median of many short batches: on a shared machine a pause of the process lands in a few batches and
-// leaves the median alone, where one long average would absorb it.
+// The fastest of many short batches: on a shared machine pauses and slow stretches only ever lengthen a batch,
+// so the fastest one is the copy's own speed, where one long average would absorb them.
 inline double MemcpySeconds() {
     using Clock = std::chrono::steady_clock;
     static const double seconds = [] {
@@ -34,10 +34,28 @@ inline double MemcpySeconds() {
             }
             batches.push_back(std::chrono::duration<double>(Clock::now() - batchStart).count() / kCopiesPerBatch);
         } while (Clock::now() - start < std::chrono::milliseconds(300));
-        std::nth_element(batches.begin(), batches.begin() + batches.size() / 2, batches.end());
-        return batches[batches.size() / 2];
+        return *std::min_element(batches.begin(), batches.end());
     }();
     return seconds;
+}
+
+// Runs body once per benchmark iteration and reports "ratio_to_memcpy": the median iteration over MemcpySeconds,
+// so the few iterations a busy machine interrupts do not move it.
+template <class Body>
+void MeasureAgainstMemcpy(benchmark::State& state, Body&& body) {
+    using Clock = std::chrono::steady_clock;
+    MemcpySeconds();
+    std::vector<double> iterations;
+    iterations.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        body();
+        benchmark::ClobberMemory();
+        iterations.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (iterations.empty()) return;
+    std::nth_element(iterations.begin(), iterations.begin() + iterations.size() / 2, iterations.end());
+    state.counters["ratio_to_memcpy"] = iterations[iterations.size() / 2] / MemcpySeconds();
 }
 
 }  // namespace BenchBaseline

@@ -52,11 +52,6 @@ inline Color ToColor(PixelLanes::F4 lanes) {
 // Writes c as bytes R, G, B, A at p, each UnitToByte of its channel.
 inline void StoreRgba8(uint8_t* p, Color c) { StoreUnitsAsBytes(p, ToLanes(c)); }
 
-// Four pixels at p, as four StoreRgba8 one after another.
-inline void StoreRgba8x4(uint8_t* p, Color c0, Color c1, Color c2, Color c3) {
-    StoreUnitsAsBytes4(p, ToLanes(c0), ToLanes(c1), ToLanes(c2), ToLanes(c3));
-}
-
 inline void StoreRgba8(uint8_t* p, Color32 c) {
     p[0] = c.r;
     p[1] = c.g;

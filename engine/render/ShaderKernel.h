@@ -78,13 +78,13 @@ public:
                 const int count = xEnd - x < 4 ? xEnd - x : 4;
                 float u[4];
                 ((ToFloat(I4(x, x + 1, x + 2, x + 3)) + PixelLanes::Splat(0.5f)) / width).Store(u);
-                Color colors[4];
+                F4 colors[4];
 #pragma GCC unroll 4
-                for (int i = 0; i < count; ++i) colors[i] = shade(x + i, y, u[i], v);
+                for (int i = 0; i < count; ++i) colors[i] = PixelMath::ToLanes(shade(x + i, y, u[i], v));
                 if (count == 4) {
-                    PixelMath::StoreRgba8x4(p, colors[0], colors[1], colors[2], colors[3]);
+                    StoreUnitsAsBytes4(p, colors[0], colors[1], colors[2], colors[3]);
                 } else {
-                    for (int i = 0; i < count; ++i) PixelMath::StoreRgba8(p + 4 * i, colors[i]);
+                    for (int i = 0; i < count; ++i) StoreUnitsAsBytes(p + 4 * i, colors[i]);
                 }
             }
         }
