@@ -200,20 +200,25 @@ bool SetUp(const ClipVertex& v0, const ClipVertex& v1, const ClipVertex& v2, con
     return out.xBegin < out.xEnd && out.yBegin < out.yEnd;
 }
 
-// The edge's value at four pixel centres px of the row py, each exactly as Edge::At computes it.
-// The edge's value at four pixel centres px of the row py, each exactly as Edge::At computes it.
+// An edge's value at four pixel centres, each exactly as Edge::At computes it; the row's share comes once per row.
 struct EdgeLanes {
-    PixelLanes::F4 sign, dy, originX, rowTerm;
+    PixelLanes::F4 sign, dy, originX;
     PixelLanes::I4 topLeft;
+    float dx, originY;
 
-    EdgeLanes(const Edge& edge, float py)
+    explicit EdgeLanes(const Edge& edge)
         : sign(PixelLanes::Splat(edge.sign)),
           dy(PixelLanes::Splat(edge.dy)),
           originX(PixelLanes::Splat(edge.originX)),
-          rowTerm(PixelLanes::Splat(edge.dx * (py - edge.originY))),
-          topLeft(PixelLanes::I4::Splat(edge.topLeft ? -1 : 0)) {}
+          topLeft(PixelLanes::I4::Splat(edge.topLeft ? -1 : 0)),
+          dx(edge.dx),
+          originY(edge.originY) {}
 
-    PixelLanes::F4 At(PixelLanes::F4 px) const { return sign * (rowTerm - dy * (px - originX)); }
+    // dx x (py - originY), the same for every pixel of row py.
+    PixelLanes::F4 RowTerm(float py) const { return PixelLanes::Splat(dx * (py - originY)); }
+    PixelLanes::F4 At(PixelLanes::F4 px, PixelLanes::F4 rowTerm) const {
+        return sign * (rowTerm - dy * (px - originX));
+    }
     // A centre on the edge belongs to the triangle only for a top or left edge.
     PixelLanes::I4 Covers(PixelLanes::F4 value) const {
         return (value > PixelLanes::Splat(0.0f)) | ((value == PixelLanes::Splat(0.0f)) & topLeft);
@@ -388,18 +393,21 @@ void RasterizeRows(const RowPass& pass, int rowBegin, int rowEnd) {
     const int yBegin = std::max(triangle.yBegin, rowBegin);
     const int yEnd = std::min(triangle.yEnd, rowEnd);
     const I4 laneOffsets(0, 1, 2, 3);
+    const EdgeLanes edge0(triangle.edges[0]);
+    const EdgeLanes edge1(triangle.edges[1]);
+    const EdgeLanes edge2(triangle.edges[2]);
     for (int y = yBegin; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
-        const EdgeLanes edge0(triangle.edges[0], py);
-        const EdgeLanes edge1(triangle.edges[1], py);
-        const EdgeLanes edge2(triangle.edges[2], py);
+        const F4 row0 = edge0.RowTerm(py);
+        const F4 row1 = edge1.RowTerm(py);
+        const F4 row2 = edge2.RowTerm(py);
         bool inRun = false;
         for (int x = triangle.xBegin; x < triangle.xEnd;) {
             const int lanes = std::min(4, triangle.xEnd - x);
             const F4 px = ToFloat(I4::Splat(x) + laneOffsets) + Splat(0.5f);
-            const F4 e0 = edge0.At(px);
-            const F4 e1 = edge1.At(px);
-            const F4 e2 = edge2.At(px);
+            const F4 e0 = edge0.At(px, row0);
+            const F4 e1 = edge1.At(px, row1);
+            const F4 e2 = edge2.At(px, row2);
             const I4 covered =
                 edge0.Covers(e0) & edge1.Covers(e1) & edge2.Covers(e2) & (I4::Splat(lanes) > laneOffsets);
             const int bits = MaskBits(covered);
