@@ -60,10 +60,16 @@ void ClearRect(RenderTexture& texture, const PixelRect& area, bool clearColor, C
     if (clearColor) {
         uint8_t pattern[4];
         PixelMath::StoreRgba8(pattern, color);
+        // Sixteen pixels of the pattern per copy.
+        uint8_t block[64];
+        for (int i = 0; i < 64; i += 4) std::memcpy(block + i, pattern, 4);
         std::span<uint8_t> pixels = texture.colorBuffer();
         for (int y = area.y; y < area.yMax(); ++y) {
             uint8_t* p = pixels.data() + (static_cast<size_t>(y) * width + area.x) * 4;
-            for (int x = area.x; x < area.xMax(); ++x, p += 4) std::memcpy(p, pattern, 4);
+            const size_t bytes = static_cast<size_t>(area.width) * 4;
+            size_t done = 0;
+            for (; done + sizeof block <= bytes; done += sizeof block) std::memcpy(p + done, block, sizeof block);
+            std::memcpy(p + done, block, bytes - done);
         }
     }
     if (!depth.empty()) {
