@@ -14,25 +14,6 @@
 namespace {
 
 using namespace UiTests;
-using Pixel = std::array<int, 4>;
-constexpr Pixel kBlack{0, 0, 0, 255};
-constexpr Pixel kWhite{255, 255, 255, 255};
-constexpr Pixel kRed{255, 0, 0, 255};
-constexpr Pixel kBlue{0, 0, 255, 255};
-
-// A 200 x 100 screen at scale 1, so canvas units are pixels.
-struct SmallScreen : CanvasRig {
-    SmallScreen() : CanvasRig(200, 100, Vector2(200, 100)) {}
-
-    // An element with its bottom-left corner at (x, y) pixels.
-    Ref<GameObject> At(const std::string& name, float x, float y, float width, float height) {
-        auto rect = Element(name, {}, Vector2(0, 0), Vector2(0, 0));
-        rect->SetPivot(Vector2(0, 0));
-        rect->SetSizeDelta(Vector2(width, height));
-        rect->SetAnchoredPosition(Vector2(x, y));
-        return rect->gameObject();
-    }
-};
 
 TEST(MeshEffects, AShadowDrawsACopyBehindTheGraphicMovedByTheDistance) {
     SmallScreen screen;

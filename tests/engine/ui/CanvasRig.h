@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/math/Color32.h"
 #include "engine/objects/GameObject.h"
@@ -78,6 +79,32 @@ struct CanvasRig {
     Ref<Canvas> canvas;
     Ref<CanvasScaler> scaler;
 };
+
+// A 200 x 100 screen at scale 1, so canvas units are pixels.
+struct SmallScreen : CanvasRig {
+    SmallScreen() : CanvasRig(200, 100, Vector2(200, 100)) {}
+
+    // An element with its bottom-left corner at (x, y) pixels.
+    Ref<GameObject> At(const std::string& name, float x, float y, float width, float height,
+                       Ref<RectTransform> parent = {}) {
+        auto rect = Element(name, parent, Vector2(0, 0), Vector2(0, 0));
+        rect->SetPivot(Vector2(0, 0));
+        rect->SetSizeDelta(Vector2(width, height));
+        rect->SetAnchoredPosition(Vector2(x, y));
+        return rect->gameObject();
+    }
+    Ref<Image> ImageAt(const std::string& name, float x, float y, float width, float height,
+                       Ref<RectTransform> parent = {}) {
+        return At(name, x, y, width, height, std::move(parent))->AddComponent<Image>();
+    }
+};
+
+using Pixel = std::array<int, 4>;
+inline constexpr Pixel kBlack{0, 0, 0, 255};
+inline constexpr Pixel kWhite{255, 255, 255, 255};
+inline constexpr Pixel kRed{255, 0, 0, 255};
+inline constexpr Pixel kGreen{0, 255, 0, 255};
+inline constexpr Pixel kBlue{0, 0, 255, 255};
 
 inline std::array<int, 4> PixelAt(const RenderTexture& texture, int x, int y) {
     const auto bytes = texture.colorBuffer();

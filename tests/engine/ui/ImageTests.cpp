@@ -14,27 +14,6 @@ namespace {
 
 using namespace UiTests;
 
-using Pixel = std::array<int, 4>;
-constexpr Pixel kBlack{0, 0, 0, 255};
-constexpr Pixel kWhite{255, 255, 255, 255};
-constexpr Pixel kRed{255, 0, 0, 255};
-constexpr Pixel kGreen{0, 255, 0, 255};
-
-// A 200 x 100 screen at scale 1, so canvas units are pixels.
-struct SmallScreen : CanvasRig {
-    SmallScreen() : CanvasRig(200, 100, Vector2(200, 100)) {}
-
-    // An image with its bottom-left corner at (x, y) pixels.
-    Ref<Image> ImageAt(const std::string& name, float x, float y, float width, float height,
-                       Ref<RectTransform> parent = {}) {
-        auto rect = Element(name, parent, Vector2(0, 0), Vector2(0, 0));
-        rect->SetPivot(Vector2(0, 0));
-        rect->SetSizeDelta(Vector2(width, height));
-        rect->SetAnchoredPosition(Vector2(x, y));
-        return rect->gameObject()->AddComponent<Image>();
-    }
-};
-
 Ref<Texture2D> Checker(const std::vector<Color32>& texels, int width, int height) {
     auto texture = Object::Create<Texture2D>(width, height);
     texture->SetPixels32(texels);
