@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Vector4.h"
 #include "engine/render/KernelRunner.h"
@@ -13,6 +15,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/RowSampler.h"
 
 namespace Engine::UI::Detail {
 
@@ -25,6 +28,12 @@ using Command = CanvasRasterizer::Command;
 constexpr float kAlignTolerance = 1e-3f;  // pixels a quad's edges may be off axis and still count as a rectangle
 
 int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
+
+// floor without the library call baseline x86-64 makes of std::floor; for values an int holds.
+int FloorToInt(float value) {
+    const int truncated = static_cast<int>(value);
+    return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
 
 bool Finite(const Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -50,17 +59,20 @@ inline void Blend(uint8_t* p, float r, float g, float b, float a) {
 }
 
 // The colour a plain command gives a pixel from its texel and vertex colour.
-inline void ShadePlain(const Command& command, uint8_t* p, float u, float v, const Color& color) {
-    if (command.solid) {
-        Blend(p, color.r, color.g, color.b, color.a);
-        return;
-    }
-    const Color texel = command.sampler.Sample(u, v);
+inline void ShadeTexel(const Command& command, uint8_t* p, const Color& texel, const Color& color) {
     if (command.coverage) {
         Blend(p, color.r, color.g, color.b, color.a * texel.r);
     } else {
         Blend(p, texel.r * color.r, texel.g * color.g, texel.b * color.b, texel.a * color.a);
     }
+}
+
+inline void ShadePlain(const Command& command, uint8_t* p, float u, float v, const Color& color) {
+    if (command.solid) {
+        Blend(p, color.r, color.g, color.b, color.a);
+        return;
+    }
+    ShadeTexel(command, p, command.sampler.Sample(u, v), color);
 }
 
 void SolidRectRow(uint8_t* row, int x0, int x1, const Color& color) {
@@ -71,6 +83,54 @@ void SolidRectRow(uint8_t* row, int x0, int x1, const Color& color) {
         return;
     }
     for (int x = x0; x < x1; ++x) Blend(row + x * 4, color.r, color.g, color.b, color.a);
+}
+
+float UAt(const Primitive& primitive, int x) { return primitive.u0 + (static_cast<float>(x) + 0.5f) * primitive.du; }
+
+// One row of a textured rectangle. When the texture is drawn magnified (fewer texel columns than pixels, as
+// backgrounds and panels are), each column's vertical blend times the tint is worked out once for the row.
+void TexturedRectRow(const Primitive& primitive, const Command& command, uint8_t* row, float v) {
+    const RowSampler texels(command.sampler, v);
+    const int x0 = primitive.x0;
+    const int x1 = primitive.x1;
+    const Color& tint = primitive.color;
+    int first = 0;
+    int last = 0;
+    float weight = 0.0f;
+    texels.Locate(UAt(primitive, x0), first, weight);
+    texels.Locate(UAt(primitive, x1 - 1), last, weight);
+    if (first > last) std::swap(first, last);
+    const int count = last - first + 2;
+    if (count > 2 * (x1 - x0) + 8) {
+        for (int x = x0; x < x1; ++x) ShadeTexel(command, row + x * 4, texels.At(UAt(primitive, x)), tint);
+        return;
+    }
+    thread_local std::vector<Color> columns;
+    columns.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Color texel = texels.Column(first + i);
+        columns[static_cast<size_t>(i)] =
+            command.coverage ? Color(tint.r, tint.g, tint.b, tint.a * texel.r)
+                             : Color(texel.r * tint.r, texel.g * tint.g, texel.b * tint.b, texel.a * tint.a);
+    }
+    // Columns are clamped to the ones prepared, which the row's ends bound (a uv that is not a number stays inside).
+    const float scale = static_cast<float>(texels.width());
+    if (texels.pointFiltered()) {
+        for (int x = x0; x < x1; ++x) {
+            const int column = std::clamp(FloorToInt(UAt(primitive, x) * scale), first, last);
+            const Color& c = columns[static_cast<size_t>(column - first)];
+            Blend(row + x * 4, c.r, c.g, c.b, c.a);
+        }
+        return;
+    }
+    for (int x = x0; x < x1; ++x) {
+        const float fx = UAt(primitive, x) * scale - 0.5f;
+        const int floored = FloorToInt(fx);
+        const int column = std::clamp(floored, first, last);
+        const Color* pair = columns.data() + (column - first);
+        const Color c = PixelMath::LerpColor(pair[0], pair[1], fx - static_cast<float>(floored));
+        Blend(row + x * 4, c.r, c.g, c.b, c.a);
+    }
 }
 
 struct MaterialShading {
@@ -88,6 +148,10 @@ void ShadeRow(const Primitive& primitive, const Command& command, const Material
             return;
         }
         const float v = primitive.v0 + cy * primitive.dv;
+        if (!shading.kernel && RowSampler::Handles(command.sampler)) {
+            TexturedRectRow(primitive, command, row, v);
+            return;
+        }
         for (int x = x0; x < x1; ++x) {
             const float u = primitive.u0 + (static_cast<float>(x) + 0.5f) * primitive.du;
             if (shading.kernel) {
