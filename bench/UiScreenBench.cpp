@@ -4,9 +4,8 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
+#include "bench/MemcpyBaseline.h"
 #include "engine/objects/World.h"
 #include "engine/render/KernelRunner.h"
 #include "tests/engine/ui/SampleScreen.h"
@@ -19,26 +18,7 @@ constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 constexpr size_t kFrameBytes = static_cast<size_t>(kWidth) * kHeight * 4;
 
-// Seconds per memcpy of one frame's bytes, measured once per run.
-double FrameMemcpySeconds() {
-    static const double seconds = [] {
-        std::vector<uint8_t> from(kFrameBytes, 7);
-        std::vector<uint8_t> to(kFrameBytes);
-        for (int i = 0; i < 5; ++i) std::memcpy(to.data(), from.data(), kFrameBytes);
-        long long copies = 0;
-        const Clock::time_point start = Clock::now();
-        Clock::duration elapsed{};
-        do {
-            std::memcpy(to.data(), from.data(), kFrameBytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-            ++copies;
-            elapsed = Clock::now() - start;
-        } while (elapsed < std::chrono::milliseconds(300));
-        return std::chrono::duration<double>(elapsed).count() / static_cast<double>(copies);
-    }();
-    return seconds;
-}
+double FrameMemcpySeconds() { return BenchBaseline::MemcpySecondsOf<kFrameBytes>(); }
 
 template <class Body>
 void MeasureAgainstMemcpy(benchmark::State& state, Body&& body) {
