@@ -78,7 +78,7 @@ void CanvasUpdate::UpdateRoot(Canvas& root) {
             graphic.UpdateGeometry(node.rectValue, context, tree.EffectsOf(node));
             graphic.drawDepth = static_cast<int>(list.entries.size());
             graphic.drawStamp = state.stamp;
-            graphic.drawnBy = here.sorting;
+            graphic.drawnBy = Ref<Canvas>(here.sorting);
             list.entries.push_back({Ref<Graphic>(&graphic), Ref<Renderer>(), here.alpha, here.clip});
         }
         if (node.particles) {

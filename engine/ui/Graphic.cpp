@@ -36,10 +36,7 @@ Ref<Canvas> Graphic::canvas() const {
 
 int Graphic::depth() const { return drawStamp == Detail::CanvasUpdate::Stamp() ? drawDepth : -1; }
 
-Ref<Canvas> Graphic::sortingCanvas() const {
-    if (depth() < 0 || !drawnBy || !Engine::Detail::IsAlive(*drawnBy)) return {};
-    return Ref<Canvas>(drawnBy);
-}
+Ref<Canvas> Graphic::sortingCanvas() const { return depth() < 0 ? Ref<Canvas>() : drawnBy; }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Ref<Camera>& eventCamera) const {
     if (!isActiveAndEnabled() || !CanvasGroup::BlocksRaycasts(gameObject())) return false;

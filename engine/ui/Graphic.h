@@ -99,7 +99,7 @@ private:
     bool dirty = true;
     int drawDepth = -1;
     uint64_t drawStamp = 0;  // the canvas update that set drawDepth
-    Canvas* drawnBy = nullptr;
+    Ref<Canvas> drawnBy;
 };
 
 }  // namespace Engine::UI

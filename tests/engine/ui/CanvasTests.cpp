@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/loop/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,15 @@ TEST(CanvasScaler, ConstantPixelSizeUsesItsOwnFactor) {
     EXPECT_FLOAT_EQ(rig.canvas->scaleFactor(), 2);
     rig.scaler->SetEnabled(false);
     EXPECT_FLOAT_EQ(rig.canvas->scaleFactor(), 1);
+}
+
+TEST(CanvasScaler, ConstantPhysicalSizeFollowsTheScreensDotsPerInch) {
+    CanvasRig rig(1080, 1920);
+    rig.scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPhysicalSize);
+    Screen::SetDpi(432);
+
+    EXPECT_FLOAT_EQ(rig.canvas->scaleFactor(), 6);  // 432 dots per inch over 72 points
+    EXPECT_FLOAT_EQ(rig.canvas->referencePixelsPerUnit(), 75);
 }
 
 class CanvasPixelRect : public ::testing::TestWithParam<float> {};
