@@ -29,12 +29,6 @@ constexpr float kAlignTolerance = 1e-3f;  // pixels a quad's edges may be off ax
 
 int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
 
-// floor without the library call baseline x86-64 makes of std::floor; for values an int holds.
-int FloorToInt(float value) {
-    const int truncated = static_cast<int>(value);
-    return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
-}
-
 bool Finite(const Vertex& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // The first pixel whose centre lies at or after the edge.
@@ -102,7 +96,7 @@ void TexturedRectRow(const Primitive& primitive, const Command& command, uint8_t
     if (first > last) std::swap(first, last);
     const int count = last - first + 2;
     if (count > 2 * (x1 - x0) + 8) {
-        for (int x = x0; x < x1; ++x) ShadeTexel(command, row + x * 4, texels.At(UAt(primitive, x)), tint);
+        for (int x = x0; x < x1; ++x) ShadePlain(command, row + x * 4, UAt(primitive, x), v, tint);
         return;
     }
     thread_local std::vector<Color> columns;
@@ -113,22 +107,12 @@ void TexturedRectRow(const Primitive& primitive, const Command& command, uint8_t
             command.coverage ? Color(tint.r, tint.g, tint.b, tint.a * texel.r)
                              : Color(texel.r * tint.r, texel.g * tint.g, texel.b * tint.b, texel.a * tint.a);
     }
-    // Columns are clamped to the ones prepared, which the row's ends bound (a uv that is not a number stays inside).
-    const float scale = static_cast<float>(texels.width());
-    if (texels.pointFiltered()) {
-        for (int x = x0; x < x1; ++x) {
-            const int column = std::clamp(FloorToInt(UAt(primitive, x) * scale), first, last);
-            const Color& c = columns[static_cast<size_t>(column - first)];
-            Blend(row + x * 4, c.r, c.g, c.b, c.a);
-        }
-        return;
-    }
+    // The row's ends bound the columns prepared; clamping keeps any other read inside them.
     for (int x = x0; x < x1; ++x) {
-        const float fx = UAt(primitive, x) * scale - 0.5f;
-        const int floored = FloorToInt(fx);
-        const int column = std::clamp(floored, first, last);
-        const Color* pair = columns.data() + (column - first);
-        const Color c = PixelMath::LerpColor(pair[0], pair[1], fx - static_cast<float>(floored));
+        int column = 0;
+        texels.Locate(UAt(primitive, x), column, weight);
+        const Color* pair = columns.data() + (std::clamp(column, first, last) - first);
+        const Color c = texels.pointFiltered() ? pair[0] : PixelMath::LerpColor(pair[0], pair[1], weight);
         Blend(row + x * 4, c.r, c.g, c.b, c.a);
     }
 }
