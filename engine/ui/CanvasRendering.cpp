@@ -98,7 +98,7 @@ void DrawCanvases(const Camera* camera, RenderTexture& target, const PixelRect& 
             const Graphic* graphic = entry.graphic.Get();
             if (!graphic) continue;
             const Matrix4x4 toPixels = worldToPixels * graphic->transform()->localToWorldMatrix();
-            rasterizer.AddMesh(graphic->mesh(), toPixels, entry.alpha * 1.0f, graphic->mainTexture(),
+            rasterizer.AddMesh(graphic->mesh(), toPixels, entry.alpha, graphic->mainTexture(),
                                graphic->mainTextureIsCoverage(), graphic->material(),
                                ClipPixels(entry.clip, worldToPixels, viewport));
         }
