@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/loop/Screen.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -119,6 +121,27 @@ TEST(Canvas, ElementsHaveWorldPositionsSoOneCanFlyToAnotherParent) {
     icon->transform()->SetPosition(to->transform()->position());
     EXPECT_EQ(icon->anchoredPosition(), Vector2::zero);
     EXPECT_EQ(rig.PixelRect(icon), (std::array<int, 4>{1055, 1895, 1105, 1945}));
+}
+
+TEST(Canvas, ACopyOfATemplateKeepsItsAnchoredPlacementInItsNewParent) {
+    CanvasRig rig(1080, 1920);
+    Resources::RegisterTemplate("Gui/Badge", [] {
+        auto rect = RectTransform::Of(GameObject::Create("Badge"));
+        rect->SetAnchorMin(Vector2(1, 1));
+        rect->SetAnchorMax(Vector2(1, 1));
+        rect->SetSizeDelta(Vector2(40, 40));
+        rect->SetAnchoredPosition(Vector2(-30, -30));
+        rect->gameObject()->AddComponent<Image>();
+        return rect->gameObject();
+    });
+    auto panel = rig.Element("Panel", {}, Vector2(0, 0), Vector2(0, 0));
+    panel->SetPivot(Vector2(0, 0));
+    panel->SetSizeDelta(Vector2(200, 100));
+
+    auto badge = RectTransform::Of(Instantiate(Resources::Load<GameObject>("Gui/Badge"), panel->transform()));
+
+    EXPECT_EQ(badge->anchoredPosition(), Vector2(-30, -30));
+    EXPECT_EQ(rig.PixelRect(badge), (std::array<int, 4>{150, 50, 190, 90}));
 }
 
 TEST(Canvas, ANestedCanvasOverridingTheSortingDrawsInItsOwnOrderUntilItIsRemoved) {
