@@ -1,5 +1,5 @@
 // The yardstick every picture benchmark reports against: seconds per memcpy of one 512 x 512 RGBA picture (1 MiB),
-// measured once per run so the ratios compare within the same machine state.
+// or of another picture's bytes, measured once per run so the ratios compare within the same machine state.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -14,21 +14,23 @@ namespace BenchBaseline {
 
 inline constexpr size_t kMemcpyBytes = 512 * 512 * 4;
 
-// The fastest of many short batches: on a shared machine pauses and slow stretches only ever lengthen a batch,
-// so the fastest one is the copy's own speed, where one long average would absorb them.
-inline double MemcpySeconds() {
+// Seconds per memcpy of Bytes bytes: the fastest of many short batches, measured once per run. On a shared machine
+// pauses and slow stretches only ever lengthen a batch, so the fastest one is the copy's own speed, where one long
+// average would absorb them.
+template <size_t Bytes>
+double MemcpySecondsOf() {
     using Clock = std::chrono::steady_clock;
     static const double seconds = [] {
-        std::vector<uint8_t> from(kMemcpyBytes, 7);
-        std::vector<uint8_t> to(kMemcpyBytes);
-        for (int i = 0; i < 20; ++i) std::memcpy(to.data(), from.data(), kMemcpyBytes);
+        std::vector<uint8_t> from(Bytes, 7);
+        std::vector<uint8_t> to(Bytes);
+        for (int i = 0; i < 20; ++i) std::memcpy(to.data(), from.data(), Bytes);
         constexpr int kCopiesPerBatch = 8;
         std::vector<double> batches;
         const Clock::time_point start = Clock::now();
         do {
             const Clock::time_point batchStart = Clock::now();
             for (int i = 0; i < kCopiesPerBatch; ++i) {
-                std::memcpy(to.data(), from.data(), kMemcpyBytes);
+                std::memcpy(to.data(), from.data(), Bytes);
                 benchmark::DoNotOptimize(to.data());
                 benchmark::ClobberMemory();
             }
@@ -38,6 +40,8 @@ inline double MemcpySeconds() {
     }();
     return seconds;
 }
+
+inline double MemcpySeconds() { return MemcpySecondsOf<kMemcpyBytes>(); }
 
 // Runs body once per benchmark iteration and reports "ratio_to_memcpy": the median iteration over MemcpySeconds,
 // so the few iterations a busy machine interrupts do not move it.

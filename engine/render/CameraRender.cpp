@@ -1,4 +1,4 @@
-// Camera::Render: clear, gather and order the visible renderers, and hand each to the rasterizer.
+// Camera::Render: clear, gather and order the visible renderers, hand each to the rasterizer, then the canvases.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/CanvasRendering.h"
 
 namespace Engine {
 
@@ -129,12 +130,13 @@ void Camera::Render() {
         }
     } restore{state, previousView, previousProjection};
 
+    UI::CanvasRendering::PrepareForCamera(*this);
     state.items.clear();
     const auto& renderers = Detail::AllRenderers();
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderer* renderer = renderers[i];
         renderer->PrepareForCamera(*this);
-        if (!renderer->isVisibleCandidate()) continue;
+        if (!renderer->isVisibleCandidate() || UI::CanvasRendering::DrawsRenderer(*renderer)) continue;
         const int layer = renderer->gameObject()->layer();
         if (!((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
         const float viewDepth = -view.MultiplyPoint3x4(renderer->bounds().center).z;
@@ -162,6 +164,7 @@ void Camera::Render() {
             }
         }
     }
+    UI::CanvasRendering::DrawForCamera(*this, *texture, area, worldToClip);
 }
 
 }  // namespace Engine
