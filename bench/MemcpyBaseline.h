@@ -1,9 +1,10 @@
 // The yardstick every picture benchmark reports against: seconds per memcpy of one 512 x 512 RGBA picture (1 MiB),
-// measured once per run so the ratios compare within the same machine state.
+// or of another picture's bytes, measured once per run so the ratios compare within the same machine state.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -13,25 +14,52 @@ namespace BenchBaseline {
 
 inline constexpr size_t kMemcpyBytes = 512 * 512 * 4;
 
-inline double MemcpySeconds() {
+// Seconds per memcpy of Bytes bytes: the fastest of many short batches, measured once per run. On a shared machine
+// pauses and slow stretches only ever lengthen a batch, so the fastest one is the copy's own speed, where one long
+// average would absorb them.
+template <size_t Bytes>
+double MemcpySecondsOf() {
     using Clock = std::chrono::steady_clock;
     static const double seconds = [] {
-        std::vector<uint8_t> from(kMemcpyBytes, 7);
-        std::vector<uint8_t> to(kMemcpyBytes);
-        for (int i = 0; i < 20; ++i) std::memcpy(to.data(), from.data(), kMemcpyBytes);
-        long long copies = 0;
+        std::vector<uint8_t> from(Bytes, 7);
+        std::vector<uint8_t> to(Bytes);
+        for (int i = 0; i < 20; ++i) std::memcpy(to.data(), from.data(), Bytes);
+        constexpr int kCopiesPerBatch = 8;
+        std::vector<double> batches;
         const Clock::time_point start = Clock::now();
-        Clock::duration elapsed{};
         do {
-            std::memcpy(to.data(), from.data(), kMemcpyBytes);
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-            ++copies;
-            elapsed = Clock::now() - start;
-        } while (elapsed < std::chrono::milliseconds(300));
-        return std::chrono::duration<double>(elapsed).count() / static_cast<double>(copies);
+            const Clock::time_point batchStart = Clock::now();
+            for (int i = 0; i < kCopiesPerBatch; ++i) {
+                std::memcpy(to.data(), from.data(), Bytes);
+                benchmark::DoNotOptimize(to.data());
+                benchmark::ClobberMemory();
+            }
+            batches.push_back(std::chrono::duration<double>(Clock::now() - batchStart).count() / kCopiesPerBatch);
+        } while (Clock::now() - start < std::chrono::milliseconds(300));
+        return *std::min_element(batches.begin(), batches.end());
     }();
     return seconds;
+}
+
+inline double MemcpySeconds() { return MemcpySecondsOf<kMemcpyBytes>(); }
+
+// Runs body once per benchmark iteration and reports "ratio_to_memcpy": the median iteration over MemcpySeconds,
+// so the few iterations a busy machine interrupts do not move it.
+template <class Body>
+void MeasureAgainstMemcpy(benchmark::State& state, Body&& body) {
+    using Clock = std::chrono::steady_clock;
+    MemcpySeconds();
+    std::vector<double> iterations;
+    iterations.reserve(static_cast<size_t>(state.max_iterations));
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        body();
+        benchmark::ClobberMemory();
+        iterations.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    if (iterations.empty()) return;
+    std::nth_element(iterations.begin(), iterations.begin() + iterations.size() / 2, iterations.end());
+    state.counters["ratio_to_memcpy"] = iterations[iterations.size() / 2] / MemcpySeconds();
 }
 
 }  // namespace BenchBaseline

@@ -2,12 +2,12 @@
 // samples bilinearly between texels, each with its time as a multiple of the memcpy's ("ratio_to_memcpy").
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/MemcpyBaseline.h"
 #include "engine/objects/World.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/KernelRunner.h"
@@ -15,11 +15,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderRegistry.h"
 #include "engine/render/Texture2D.h"
-#include "bench/MemcpyBaseline.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kSide = 512;
 constexpr size_t kBytes = static_cast<size_t>(kSide) * kSide * 4;
@@ -65,13 +62,7 @@ public:
 
     template <class Body>
     void Measure(benchmark::State& state, Body&& body) {
-        const Clock::time_point start = Clock::now();
-        for (auto _ : state) {
-            body();
-            benchmark::ClobberMemory();
-        }
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.counters["ratio_to_memcpy"] = seconds / static_cast<double>(state.iterations()) / BenchBaseline::MemcpySeconds();
+        BenchBaseline::MeasureAgainstMemcpy(state, body);
         state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kBytes));
     }
 

@@ -1,4 +1,4 @@
-// Camera::Render: clear, gather and order the visible renderers, and hand each to the rasterizer.
+// Camera::Render: clear, gather and order the visible renderers, hand each to the rasterizer, then the canvases.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/CanvasRendering.h"
 
 namespace Engine {
 
@@ -60,10 +61,16 @@ void ClearRect(RenderTexture& texture, const PixelRect& area, bool clearColor, C
     if (clearColor) {
         uint8_t pattern[4];
         PixelMath::StoreRgba8(pattern, color);
+        // Sixteen pixels of the pattern per copy.
+        uint8_t block[64];
+        for (int i = 0; i < 64; i += 4) std::memcpy(block + i, pattern, 4);
         std::span<uint8_t> pixels = texture.colorBuffer();
         for (int y = area.y; y < area.yMax(); ++y) {
             uint8_t* p = pixels.data() + (static_cast<size_t>(y) * width + area.x) * 4;
-            for (int x = area.x; x < area.xMax(); ++x, p += 4) std::memcpy(p, pattern, 4);
+            const size_t bytes = static_cast<size_t>(area.width) * 4;
+            size_t done = 0;
+            for (; done + sizeof block <= bytes; done += sizeof block) std::memcpy(p + done, block, sizeof block);
+            std::memcpy(p + done, block, bytes - done);
         }
     }
     if (!depth.empty()) {
@@ -123,12 +130,13 @@ void Camera::Render() {
         }
     } restore{state, previousView, previousProjection};
 
+    UI::CanvasRendering::PrepareForCamera(*this);
     state.items.clear();
     const auto& renderers = Detail::AllRenderers();
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderer* renderer = renderers[i];
         renderer->PrepareForCamera(*this);
-        if (!renderer->isVisibleCandidate()) continue;
+        if (!renderer->isVisibleCandidate() || UI::CanvasRendering::DrawsRenderer(*renderer)) continue;
         const int layer = renderer->gameObject()->layer();
         if (!((static_cast<unsigned>(mask) >> layer) & 1u)) continue;
         const float viewDepth = -view.MultiplyPoint3x4(renderer->bounds().center).z;
@@ -156,6 +164,7 @@ void Camera::Render() {
             }
         }
     }
+    UI::CanvasRendering::DrawForCamera(*this, *texture, area, worldToClip);
 }
 
 }  // namespace Engine

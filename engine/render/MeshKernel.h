@@ -4,6 +4,8 @@
 // "_Color" when it has one, times the vertex colour).
 #pragma once
 
+#include <span>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -36,6 +38,12 @@ public:
     virtual void BeginDraw(const KernelContext& context) { (void)context; }
     // The colour of one fragment; may run on several threads at once, so it must not change the kernel.
     virtual Color Shade(const KernelContext& context, const Fragment& fragment) const = 0;
+    // colors[i] = Shade(context, fragments[i]) for each of a few fragments of one row (the rasterizer passes up to
+    // four at a time); a kernel overrides it to shade them side by side, with the same colours.
+    virtual void ShadeFragments(const KernelContext& context, std::span<const Fragment> fragments,
+                                std::span<Color> colors) const {
+        for (size_t i = 0; i < fragments.size(); ++i) colors[i] = Shade(context, fragments[i]);
+    }
 
     virtual MeshCull cull(const KernelContext& context) const {
         (void)context;

@@ -1,17 +1,17 @@
 // The unlit mesh shader, also the fallback look of materials whose kernel has no fragment stage.
 #include "engine/render/MeshUnlitKernel.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBag.h"
+#include "engine/render/PixelMath.h"
 #include "engine/render/Shader.h"
 
 namespace Engine {
 
 namespace {
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -30,7 +30,9 @@ void MeshUnlitKernel::DeclareProperties(MaterialPropertyBag& defaults) const { d
 void MeshUnlitKernel::Begin(const KernelContext& context) { BeginDraw(context); }
 
 void MeshUnlitKernel::Run(const KernelContext& /*context*/, const PixelBand& band) const {
-    band.ForEachPixel([&](int, int, float u, float v) { return Multiply(mainTexture.Sample(u, v), tint); });
+    const PixelLanes::F4 tintLanes = PixelMath::ToLanes(tint);
+    band.ForEachPixel(
+        [&](int, int, float u, float v) { return PixelMath::ToColor(mainTexture.SampleLanes(u, v) * tintLanes); });
 }
 
 void MeshUnlitKernel::BeginDraw(const KernelContext& context) {
@@ -38,8 +40,30 @@ void MeshUnlitKernel::BeginDraw(const KernelContext& context) {
     mainTexture = context.mainTexture(kWhite);
 }
 
+// Texture times tint times vertex colour, channel by channel in that order.
 Color MeshUnlitKernel::Shade(const KernelContext& /*context*/, const Fragment& fragment) const {
-    return Multiply(Multiply(mainTexture.Sample(fragment.uv.x, fragment.uv.y), tint), fragment.color);
+    using PixelMath::ToLanes;
+    return PixelMath::ToColor(mainTexture.SampleLanes(fragment.uv.x, fragment.uv.y) * ToLanes(tint) *
+                              ToLanes(fragment.color));
+}
+
+// Shade's colours, with the texel coordinates of four fragments worked out side by side.
+void MeshUnlitKernel::ShadeFragments(const KernelContext& /*context*/, std::span<const Fragment> fragments,
+                                     std::span<Color> colors) const {
+    using PixelLanes::F4;
+    using PixelMath::ToLanes;
+    const F4 tintLanes = ToLanes(tint);
+    for (size_t at = 0; at < fragments.size(); at += 4) {
+        const size_t count = std::min<size_t>(4, fragments.size() - at);
+        // Missing lanes repeat the last fragment; their colours are not used.
+        auto uv = [&](size_t i) -> const Vector2& { return fragments[at + std::min(i, count - 1)].uv; };
+        F4 samples[4];
+        mainTexture.SampleLanes4(F4(uv(0).x, uv(1).x, uv(2).x, uv(3).x), F4(uv(0).y, uv(1).y, uv(2).y, uv(3).y),
+                                 samples);
+        for (size_t i = 0; i < count; ++i) {
+            colors[at + i] = PixelMath::ToColor(samples[i] * tintLanes * ToLanes(fragments[at + i].color));
+        }
+    }
 }
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/render/PixelLanes.h"
 
 namespace Engine::PixelMath {
 
@@ -31,13 +32,25 @@ inline uint8_t UnitToByte(float value) {
     return static_cast<uint8_t>(bits & 0xFFu);
 }
 
-// Writes c as bytes R, G, B, A at p.
-inline void StoreRgba8(uint8_t* p, Color c) {
-    p[0] = UnitToByte(c.r);
-    p[1] = UnitToByte(c.g);
-    p[2] = UnitToByte(c.b);
-    p[3] = UnitToByte(c.a);
+static_assert(sizeof(Color) == 4 * sizeof(float), "a colour is four packed floats, r first");
+
+// A colour as lanes r, g, b, a, and back.
+inline PixelLanes::F4 ToLanes(Color c) {
+    float lanes[4];
+    std::memcpy(lanes, &c, sizeof lanes);
+    return PixelLanes::F4::LoadHalves(lanes);
 }
+
+inline Color ToColor(PixelLanes::F4 lanes) {
+    float values[4];
+    lanes.StoreHalves(values);
+    Color c;
+    std::memcpy(&c, values, sizeof c);
+    return c;
+}
+
+// Writes c as bytes R, G, B, A at p, each UnitToByte of its channel.
+inline void StoreRgba8(uint8_t* p, Color c) { StoreUnitsAsBytes(p, ToLanes(c)); }
 
 inline void StoreRgba8(uint8_t* p, Color32 c) {
     p[0] = c.r;
@@ -46,9 +59,7 @@ inline void StoreRgba8(uint8_t* p, Color32 c) {
     p[3] = c.a;
 }
 
-inline Color LoadRgba8(const uint8_t* p) {
-    return {kByteToUnit[p[0]], kByteToUnit[p[1]], kByteToUnit[p[2]], kByteToUnit[p[3]]};
-}
+inline Color LoadRgba8(const uint8_t* p) { return ToColor(PixelLanes::F4::FromBytes(p)); }
 
 inline Color LerpColor(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

@@ -4,6 +4,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshKernel.h"
 #include "engine/render/MeshUnlitKernel.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -58,9 +60,19 @@ struct ScreenTriangle {
     int xBegin, xEnd, yBegin, yEnd;
 };
 
+// The rows [begin, end) a triangle may cover, kept apart so each band of rows finds its triangles without reading
+// them whole.
+struct RowSpan {
+    int begin, end;
+};
+
+// Rows drawn together; 16 rows of a 512-wide target are 64 KB of colour and depth.
+constexpr int kRowsPerStripe = 1024;
+
 struct Buffers {
     std::vector<ClipVertex> vertices;
     std::vector<ScreenTriangle> triangles;
+    std::vector<RowSpan> rowSpans;
     std::vector<uint8_t> snapshot;
 };
 
@@ -188,65 +200,233 @@ bool SetUp(const ClipVertex& v0, const ClipVertex& v1, const ClipVertex& v2, con
     return out.xBegin < out.xEnd && out.yBegin < out.yEnd;
 }
 
-bool Covers(const Edge& edge, float value) { return value > 0.0f || (value == 0.0f && edge.topLeft); }
+// An edge's value at four pixel centres, each exactly as Edge::At computes it; the row's share comes once per row.
+struct EdgeLanes {
+    PixelLanes::F4 sign, dy, originX;
+    PixelLanes::I4 topLeft;
+    float dx, originY;
 
-void RasterizeRows(const ScreenTriangle& triangle, int rowBegin, int rowEnd, const Rasterizer::Target& target,
-                   uint8_t* pixels, int width, const KernelContext& context, const MeshKernel& kernel,
-                   MeshBlend blend) {
+    explicit EdgeLanes(const Edge& edge)
+        : sign(PixelLanes::Splat(edge.sign)),
+          dy(PixelLanes::Splat(edge.dy)),
+          originX(PixelLanes::Splat(edge.originX)),
+          topLeft(PixelLanes::I4::Splat(edge.topLeft ? -1 : 0)),
+          dx(edge.dx),
+          originY(edge.originY) {}
+
+    // dx x (py - originY), the same for every pixel of row py.
+    PixelLanes::F4 RowTerm(float py) const { return PixelLanes::Splat(dx * (py - originY)); }
+    PixelLanes::F4 At(PixelLanes::F4 px, PixelLanes::F4 rowTerm) const {
+        return sign * (rowTerm - dy * (px - originX));
+    }
+    // A centre on the edge belongs to the triangle only for a top or left edge.
+    PixelLanes::I4 Covers(PixelLanes::F4 value) const {
+        return (value > PixelLanes::Splat(0.0f)) | ((value == PixelLanes::Splat(0.0f)) & topLeft);
+    }
+};
+
+// A triangle's per-vertex values as four-lane constants, made once per triangle and stripe: the groups' pixel
+// writes may alias anything, so reading them from the triangle would reload and broadcast them for every group.
+struct TriangleLanes {
+    enum Attribute {
+        kDepth,
+        kInverseW,
+        kNormalX,
+        kNormalY,
+        kNormalZ,
+        kU,
+        kV,
+        kWorldX,
+        kWorldY,
+        kWorldZ,
+        kRed,
+        kGreen,
+        kBlue,
+        kAlpha,
+        kCount
+    };
+    PixelLanes::F4 at[kCount][3];
+
+    explicit TriangleLanes(const ScreenTriangle& triangle) {
+        using PixelLanes::Splat;
+        for (int i = 0; i < 3; ++i) {
+            const Varyings& v = triangle.varyings[i];
+            const float values[kCount] = {triangle.depth[i],
+                                          triangle.inverseW[i],
+                                          v.normal.x,
+                                          v.normal.y,
+                                          v.normal.z,
+                                          v.uv.x,
+                                          v.uv.y,
+                                          v.world.x,
+                                          v.world.y,
+                                          v.world.z,
+                                          v.color.r,
+                                          v.color.g,
+                                          v.color.b,
+                                          v.color.a};
+            for (int a = 0; a < kCount; ++a) at[a][i] = Splat(values[a]);
+        }
+    }
+    // The barycentric blend value0 x k0 + value1 x k1 + value2 x k2 of one attribute, four pixels at once.
+    PixelLanes::F4 Blend(Attribute a, PixelLanes::F4 k0, PixelLanes::F4 k1, PixelLanes::F4 k2) const {
+        return at[a][0] * k0 + at[a][1] * k1 + at[a][2] * k2;
+    }
+};
+
+void WritePixel(Color shaded, float depth, uint8_t* p, float* depthSlot, MeshBlend blend) {
+    if (blend == MeshBlend::Alpha) {
+        const Color under = PixelMath::LoadRgba8(p);
+        const float alpha = std::clamp(shaded.a, 0.0f, 1.0f);
+        const float keep = 1.0f - alpha;
+        PixelMath::StoreRgba8(p, Color(shaded.r * alpha + under.r * keep, shaded.g * alpha + under.g * keep,
+                                       shaded.b * alpha + under.b * keep, alpha + under.a * keep));
+    } else {
+        PixelMath::StoreRgba8(p, shaded);
+        if (depthSlot) *depthSlot = depth;
+    }
+}
+
+// Room for one group's fragments and colours, set up once per band of rows rather than per group.
+struct GroupScratch {
+    Fragment fragments[4];
+    Color shaded[4];
+};
+
+// What every group of a triangle's rows shares.
+struct RowPass {
+    const ScreenTriangle& triangle;
+    const TriangleLanes& lanes;
+    const Rasterizer::Target& target;
+    uint8_t* pixels;
+    int width;
+    const KernelContext& context;
+    const MeshKernel& kernel;
+    MeshBlend blend;
+    GroupScratch& scratch;
+};
+
+// Up to four covered pixels from x on row y, with their edge values: the depth test, the perspective-correct
+// attributes in lanes (each lane exactly as a single pixel's arithmetic), then the fragment stage for the pixels
+// that pass, in x order.
+void ShadeGroup(const RowPass& pass, int x, int y, int lanes, PixelLanes::F4 e0, PixelLanes::F4 e1, PixelLanes::F4 e2,
+                PixelLanes::I4 covered) {
+    using PixelLanes::F4;
+    using PixelLanes::I4;
+    using PixelLanes::Splat;
+    using Attribute = TriangleLanes::Attribute;
+    const TriangleLanes& t = pass.lanes;
+    const F4 sum = e0 + e1 + e2;
+    const F4 l0 = e0 / sum;
+    const F4 l1 = e1 / sum;
+    const F4 l2 = e2 / sum;
+    const F4 depth = t.Blend(Attribute::kDepth, l0, l1, l2);
+    const size_t index = static_cast<size_t>(y) * static_cast<size_t>(pass.width) + static_cast<size_t>(x);
+    float* depthBuffer = pass.target.depth.empty() ? nullptr : pass.target.depth.data();
+    I4 shade = covered;
+    if (depthBuffer) {
+        // Lane by lane: the previous triangle may have just written some of these, one float at a time, and a
+        // wide load of narrower pending writes would wait for them to reach the cache.
+        const float* stored = depthBuffer + index;
+        const F4 depths(stored[0], lanes > 1 ? stored[1] : 1.0f, lanes > 2 ? stored[2] : 1.0f,
+                        lanes > 3 ? stored[3] : 1.0f);
+        shade = shade & (depth <= depths);
+        if (!Any(shade)) return;
+    }
+
+    const F4 w = Splat(1.0f) / t.Blend(Attribute::kInverseW, l0, l1, l2);
+    const F4 k0 = l0 * w;
+    const F4 k1 = l1 * w;
+    const F4 k2 = l2 * w;
+    const F4 nx = t.Blend(Attribute::kNormalX, k0, k1, k2);
+    const F4 ny = t.Blend(Attribute::kNormalY, k0, k1, k2);
+    const F4 nz = t.Blend(Attribute::kNormalZ, k0, k1, k2);
+    const F4 length = Sqrt(nx * nx + ny * ny + nz * nz);
+    const I4 hasNormal = length > Splat(0.0f);
+    float u[4], v[4], wx[4], wy[4], wz[4], ux[4], uy[4], uz[4], d[4];
+    t.Blend(Attribute::kU, k0, k1, k2).Store(u);
+    t.Blend(Attribute::kV, k0, k1, k2).Store(v);
+    t.Blend(Attribute::kWorldX, k0, k1, k2).Store(wx);
+    t.Blend(Attribute::kWorldY, k0, k1, k2).Store(wy);
+    t.Blend(Attribute::kWorldZ, k0, k1, k2).Store(wz);
+    Select(hasNormal, nx / length, Splat(0.0f)).Store(ux);
+    Select(hasNormal, ny / length, Splat(0.0f)).Store(uy);
+    Select(hasNormal, nz / length, Splat(0.0f)).Store(uz);
+    depth.Store(d);
+    // Each pixel's colour whole, so the fragment stage reads it back as it was written.
+    F4 colors[4] = {t.Blend(Attribute::kRed, k0, k1, k2), t.Blend(Attribute::kGreen, k0, k1, k2),
+                    t.Blend(Attribute::kBlue, k0, k1, k2), t.Blend(Attribute::kAlpha, k0, k1, k2)};
+    Transpose(colors[0], colors[1], colors[2], colors[3]);
+
+    Fragment* fragments = pass.scratch.fragments;
+    Color* shaded = pass.scratch.shaded;
+    int laneOf[4];
+    int count = 0;
+    for (int i = 0; i < lanes; ++i) {
+        if (!shade[i]) continue;
+        Fragment& fragment = fragments[count];
+        fragment.uv = Vector2(u[i], v[i]);
+        fragment.color = PixelMath::ToColor(colors[i]);
+        fragment.worldPosition = Vector3(wx[i], wy[i], wz[i]);
+        fragment.normal = Vector3(ux[i], uy[i], uz[i]);
+        fragment.depth = d[i];
+        fragment.x = x + i;
+        fragment.y = y;
+        laneOf[count++] = i;
+    }
+    pass.kernel.ShadeFragments(pass.context, std::span<const Fragment>(fragments, static_cast<size_t>(count)),
+                               std::span<Color>(shaded, static_cast<size_t>(count)));
+    for (int j = 0; j < count; ++j) {
+        const size_t at = index + static_cast<size_t>(laneOf[j]);
+        WritePixel(shaded[j], fragments[j].depth, pass.pixels + at * 4, depthBuffer ? depthBuffer + at : nullptr,
+                   pass.blend);
+    }
+}
+
+// Four pixels of a row per step. Each edge's value is monotonic along a row (float rounding keeps the order), so
+// a row's covered pixels are one run: the groups start at its first pixel and the row ends after its last.
+void RasterizeRows(const RowPass& pass, int rowBegin, int rowEnd) {
+    using PixelLanes::F4;
+    using PixelLanes::I4;
+    using PixelLanes::Splat;
+    const ScreenTriangle& triangle = pass.triangle;
     const int yBegin = std::max(triangle.yBegin, rowBegin);
     const int yEnd = std::min(triangle.yEnd, rowEnd);
-    float* depthBuffer = target.depth.empty() ? nullptr : target.depth.data();
-    Fragment fragment;
+    const I4 laneOffsets(0, 1, 2, 3);
+    const EdgeLanes edge0(triangle.edges[0]);
+    const EdgeLanes edge1(triangle.edges[1]);
+    const EdgeLanes edge2(triangle.edges[2]);
     for (int y = yBegin; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
-        for (int x = triangle.xBegin; x < triangle.xEnd; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float e0 = triangle.edges[0].At(px, py);
-            const float e1 = triangle.edges[1].At(px, py);
-            const float e2 = triangle.edges[2].At(px, py);
-            if (!Covers(triangle.edges[0], e0) || !Covers(triangle.edges[1], e1) || !Covers(triangle.edges[2], e2)) {
+        const F4 row0 = edge0.RowTerm(py);
+        const F4 row1 = edge1.RowTerm(py);
+        const F4 row2 = edge2.RowTerm(py);
+        bool inRun = false;
+        for (int x = triangle.xBegin; x < triangle.xEnd;) {
+            const int lanes = std::min(4, triangle.xEnd - x);
+            const F4 px = ToFloat(I4::Splat(x) + laneOffsets) + Splat(0.5f);
+            const F4 e0 = edge0.At(px, row0);
+            const F4 e1 = edge1.At(px, row1);
+            const F4 e2 = edge2.At(px, row2);
+            const I4 covered =
+                edge0.Covers(e0) & edge1.Covers(e1) & edge2.Covers(e2) & (I4::Splat(lanes) > laneOffsets);
+            const int bits = MaskBits(covered);
+            if (bits == 0) {
+                if (inRun) break;
+                x += 4;
                 continue;
             }
-            const float sum = e0 + e1 + e2;
-            const float l0 = e0 / sum;
-            const float l1 = e1 / sum;
-            const float l2 = e2 / sum;
-            const float depth = l0 * triangle.depth[0] + l1 * triangle.depth[1] + l2 * triangle.depth[2];
-            const size_t index = static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
-            if (depthBuffer && !(depth <= depthBuffer[index])) continue;
-
-            const float inverseW = l0 * triangle.inverseW[0] + l1 * triangle.inverseW[1] + l2 * triangle.inverseW[2];
-            const float w = 1.0f / inverseW;
-            const float k0 = l0 * w;
-            const float k1 = l1 * w;
-            const float k2 = l2 * w;
-            const Varyings& a = triangle.varyings[0];
-            const Varyings& b = triangle.varyings[1];
-            const Varyings& c = triangle.varyings[2];
-            fragment.uv = Vector2(a.uv.x * k0 + b.uv.x * k1 + c.uv.x * k2, a.uv.y * k0 + b.uv.y * k1 + c.uv.y * k2);
-            fragment.color = Color(
-                a.color.r * k0 + b.color.r * k1 + c.color.r * k2, a.color.g * k0 + b.color.g * k1 + c.color.g * k2,
-                a.color.b * k0 + b.color.b * k1 + c.color.b * k2, a.color.a * k0 + b.color.a * k1 + c.color.a * k2);
-            fragment.worldPosition = a.world * k0 + b.world * k1 + c.world * k2;
-            const Vector3 normal = a.normal * k0 + b.normal * k1 + c.normal * k2;
-            const float length = normal.magnitude();
-            fragment.normal = length > 0.0f ? normal / length : Vector3::zero;
-            fragment.depth = depth;
-            fragment.x = x;
-            fragment.y = y;
-
-            const Color shaded = kernel.Shade(context, fragment);
-            uint8_t* p = pixels + index * 4;
-            if (blend == MeshBlend::Alpha) {
-                const Color under = PixelMath::LoadRgba8(p);
-                const float alpha = std::clamp(shaded.a, 0.0f, 1.0f);
-                const float keep = 1.0f - alpha;
-                PixelMath::StoreRgba8(p, Color(shaded.r * alpha + under.r * keep, shaded.g * alpha + under.g * keep,
-                                               shaded.b * alpha + under.b * keep, alpha + under.a * keep));
-            } else {
-                PixelMath::StoreRgba8(p, shaded);
-                if (depthBuffer) depthBuffer[index] = depth;
+            if (!inRun) {
+                inRun = true;
+                const int first = std::countr_zero(static_cast<unsigned>(bits));
+                if (first > 0) {
+                    x += first;
+                    continue;
+                }
             }
+            ShadeGroup(pass, x, y, lanes, e0, e1, e2, covered);
+            if ((bits & (1 << (lanes - 1))) == 0) break;
+            x += 4;
         }
     }
 }
@@ -359,11 +539,18 @@ void Rasterizer::DrawMesh(const Target& target, const Mesh& mesh, std::span<cons
     const int width = texture->width();
     const std::vector<ScreenTriangle>& triangles = scratch.triangles;
     const Target& drawTarget = target;
+    scratch.rowSpans.resize(triangles.size());
+    for (size_t t = 0; t < triangles.size(); ++t) scratch.rowSpans[t] = {triangles[t].yBegin, triangles[t].yEnd};
+    const std::vector<RowSpan>& rowSpans = scratch.rowSpans;
     KernelRunner::ParallelRows(
         viewport.y, viewport.yMax(), static_cast<long long>(viewport.width) * 2, [&](int rowBegin, int rowEnd) {
-            for (const ScreenTriangle& triangle : triangles) {
-                if (triangle.yEnd <= rowBegin || triangle.yBegin >= rowEnd) continue;
-                RasterizeRows(triangle, rowBegin, rowEnd, drawTarget, colorBytes, width, context, *kernel, blend);
+            GroupScratch groupScratch;
+            for (size_t t = 0; t < triangles.size(); ++t) {
+                if (rowSpans[t].end <= rowBegin || rowSpans[t].begin >= rowEnd) continue;
+                const TriangleLanes lanes(triangles[t]);
+                RasterizeRows(
+                    {triangles[t], lanes, drawTarget, colorBytes, width, context, *kernel, blend, groupScratch},
+                    rowBegin, rowEnd);
             }
         });
 }

@@ -63,13 +63,30 @@ public:
     void Set(int x, int y, Color c) const { PixelMath::StoreRgba8(Pixel(x, y), c); }
     void Set(int x, int y, Color32 c) const { PixelMath::StoreRgba8(Pixel(x, y), c); }
 
-    // Writes shade(x, y, u, v) -> Color into every pixel of the band; inlined, no call per pixel.
+    // Writes shade(x, y, u, v) -> Color into every pixel of the band, in x order; inlined, no call per pixel.
     template <class Shade>
     void ForEachPixel(Shade&& shade) const {
+        using PixelLanes::F4;
+        using PixelLanes::I4;
+        const F4 width = PixelLanes::Splat(static_cast<float>(targetWidth));
         for (int y = yBegin; y < yEnd; ++y) {
             const float v = V(y);
             uint8_t* p = Pixel(xBegin, y);
-            for (int x = xBegin; x < xEnd; ++x, p += 4) PixelMath::StoreRgba8(p, shade(x, y, U(x), v));
+            // Four pixels per step: U of all four in one division (each lane exactly U(x)), and their colours kept
+            // in registers until one store, so no pixel write comes between their shading.
+            for (int x = xBegin; x < xEnd; x += 4, p += 16) {
+                const int count = xEnd - x < 4 ? xEnd - x : 4;
+                float u[4];
+                ((ToFloat(I4(x, x + 1, x + 2, x + 3)) + PixelLanes::Splat(0.5f)) / width).Store(u);
+                F4 colors[4];
+#pragma GCC unroll 4
+                for (int i = 0; i < count; ++i) colors[i] = PixelMath::ToLanes(shade(x + i, y, u[i], v));
+                if (count == 4) {
+                    StoreUnitsAsBytes4(p, colors[0], colors[1], colors[2], colors[3]);
+                } else {
+                    for (int i = 0; i < count; ++i) StoreUnitsAsBytes(p + 4 * i, colors[i]);
+                }
+            }
         }
     }
 

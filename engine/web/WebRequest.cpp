@@ -2,11 +2,14 @@
 #include "engine/web/WebRequest.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 
 #include "core/errors/Exception.h"
+#include "core/time/Clock.h"
+#include "engine/web/HttpTransfer.h"
 #include "engine/web/WebTransfer.h"
 
 namespace Engine {
@@ -14,7 +17,8 @@ namespace Engine {
 // Written by the worker before `done` is released; read-only afterwards, so readers need no lock.
 struct WebRequest::Shared {
     std::atomic<bool> done{false};
-    std::atomic<bool> abort{false};
+    Detail::WebTransferControl control;
+    int64_t deadline = 0;  // Core::Clock() steady milliseconds; 0 without a timeout; fixed before the worker starts
     mutable std::mutex mutex;
     mutable std::condition_variable finished;
     Detail::WebTransferOutcome outcome;
@@ -27,23 +31,31 @@ struct WebRequest::Shared {
         }
         finished.notify_all();
     }
-    void Wait() const {
+    void WaitDone() const {
         std::unique_lock lock(mutex);
         finished.wait(lock, [this] { return done.load(std::memory_order_acquire); });
+    }
+    // The timeout is counted by whoever polls or waits, on their own thread, so the worker never reads the
+    // clock: past the deadline the transfer is stopped, and it is done when this returns.
+    void ExpireIfOverdue() {
+        if (deadline == 0 || done.load(std::memory_order_acquire)) return;
+        if (Core::Clock().SteadyMilliseconds() < deadline) return;
+        control.RequestStop(Detail::WebTransferStop::TimedOut);
+        WaitDone();
+    }
+    void Wait() {
+        if (deadline == 0) return WaitDone();
+        for (;;) {
+            ExpireIfOverdue();
+            std::unique_lock lock(mutex);
+            if (finished.wait_for(lock, std::chrono::milliseconds(10),
+                                  [this] { return done.load(std::memory_order_acquire); }))
+                return;
+        }
     }
 };
 
 namespace {
-
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
 
 bool SameHeaderName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -56,16 +68,16 @@ bool SameHeaderName(const std::string& a, const std::string& b) {
     return true;
 }
 
-Detail::WebTransferOutcome Run(const Detail::WebRequestSpec& spec, const std::atomic<bool>& abort,
+bool HoldsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+
+Detail::WebTransferOutcome Run(const Detail::WebRequestSpec& spec, Detail::WebTransferControl& control,
                                const Detail::WebBodySink& sink) {
     if (std::optional<std::string> path = Detail::LocalPathOfUrl(spec.url))
-        return Detail::TransferLocalFile(spec, *path, sink, abort);
+        return Detail::TransferLocalFile(spec, *path, sink, control);
+    if (Detail::IsHttpUrl(spec.url)) return Detail::TransferHttp(spec, sink, control);
     Detail::WebTransferOutcome outcome;
     outcome.result = WebRequest::Result::ConnectionError;
-    if (StartsWithNoCase(spec.url, "http://") || StartsWithNoCase(spec.url, "https://"))
-        outcome.error = "HTTP requests are not supported yet: " + spec.url;
-    else
-        outcome.error = "Unsupported URL: " + spec.url;
+    outcome.error = "Unsupported URL: " + spec.url;
     return outcome;
 }
 
@@ -81,7 +93,7 @@ WebRequest::WebRequest(std::string url, std::string method)
     : requestUrl(std::move(url)), requestMethod(std::move(method)), shared(std::make_shared<Shared>()) {}
 
 WebRequest::~WebRequest() {
-    shared->abort.store(true);
+    shared->control.RequestStop(Detail::WebTransferStop::Aborted);
     if (worker.joinable()) worker.join();
 }
 
@@ -104,6 +116,9 @@ void WebRequest::SetMethod(std::string method) {
 
 void WebRequest::SetRequestHeader(const std::string& name, std::string value) {
     ThrowIfSent();
+    // A line break would let the text start a header, or a request, of its own.
+    if (HoldsLineBreak(name)) throw Core::ArgumentException("A header name must not contain CR or LF.", "name");
+    if (HoldsLineBreak(value)) throw Core::ArgumentException("A header value must not contain CR or LF.", "value");
     for (auto& header : headers) {
         if (SameHeaderName(header.first, name)) {
             header.second = std::move(value);
@@ -141,6 +156,8 @@ WebRequestAsyncOperation WebRequest::SendWebRequest() {
     sent = true;
 
     Detail::WebRequestSpec spec{requestUrl, requestMethod, headers, body, contentType, timeoutSeconds};
+    if (timeoutSeconds > 0 && Detail::IsHttpUrl(requestUrl))
+        shared->deadline = Core::Clock().SteadyMilliseconds() + int64_t{timeoutSeconds} * 1000;
     auto work = [spec = std::move(spec), state = shared, body = handler] {
         Detail::WebBodySink sink;
         if (body) {
@@ -151,13 +168,14 @@ WebRequestAsyncOperation WebRequest::SendWebRequest() {
         }
         Detail::WebTransferOutcome outcome;
         try {
-            outcome = Run(spec, state->abort, sink);
+            outcome = Run(spec, state->control, sink);
         } catch (...) {
             outcome = Detail::WebTransferOutcome();
             outcome.result = Result::DataProcessingError;
             outcome.error = Core::DescribeException(std::current_exception());
         }
-        if (body) body->Finish(outcome.result == Result::Success);
+        // An error status still delivers its body; only a transfer that broke off offers none.
+        if (body) body->Finish(outcome.result == Result::Success || outcome.result == Result::ProtocolError);
         state->Publish(std::move(outcome));
     };
     try {
@@ -178,19 +196,22 @@ void WebRequest::Wait() const {
 
 void WebRequest::Abort() {
     if (!sent) return;
-    shared->abort.store(true);
-    shared->Wait();
+    shared->control.RequestStop(Detail::WebTransferStop::Aborted);
+    shared->WaitDone();
 }
 
 void WebRequest::Dispose() {
     if (disposed) return;
-    shared->abort.store(true);
+    shared->control.RequestStop(Detail::WebTransferStop::Aborted);
     if (worker.joinable()) worker.join();
     handler.reset();
     disposed = true;
 }
 
-bool WebRequest::isDone() const { return shared->done.load(std::memory_order_acquire); }
+bool WebRequest::isDone() const {
+    shared->ExpireIfOverdue();
+    return shared->done.load(std::memory_order_acquire);
+}
 
 WebRequest::Result WebRequest::result() const { return isDone() ? shared->outcome.result : Result::InProgress; }
 
@@ -213,7 +234,10 @@ WebRequestAsyncOperation::WebRequestAsyncOperation(std::shared_ptr<WebRequest::S
                                                    std::weak_ptr<WebRequest> request)
     : shared(std::move(shared)), request(std::move(request)) {}
 
-bool WebRequestAsyncOperation::isDone() const { return shared->done.load(std::memory_order_acquire); }
+bool WebRequestAsyncOperation::isDone() const {
+    shared->ExpireIfOverdue();
+    return shared->done.load(std::memory_order_acquire);
+}
 
 void WebRequestAsyncOperation::Wait() const { shared->Wait(); }
 

@@ -11,17 +11,6 @@ namespace Engine::Detail {
 
 namespace {
 
-bool StartsWithNoCase(const std::string& text, const char* prefix) {
-    size_t length = std::strlen(prefix);
-    if (text.size() < length) return false;
-    for (size_t i = 0; i < length; ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
 WebTransferOutcome Failed(WebRequest::Result result, std::string error) {
     WebTransferOutcome outcome;
     outcome.result = result;
@@ -36,6 +25,17 @@ struct FileCloser {
 };
 
 }  // namespace
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+    size_t length = std::strlen(prefix);
+    if (text.size() < length) return false;
+    for (size_t i = 0; i < length; ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
 
 std::optional<std::string> LocalPathOfUrl(const std::string& url) {
     std::string path;
@@ -53,7 +53,7 @@ std::optional<std::string> LocalPathOfUrl(const std::string& url) {
 }
 
 WebTransferOutcome TransferLocalFile(const WebRequestSpec& spec, const std::string& path, const WebBodySink& sink,
-                                     const std::atomic<bool>& abort) {
+                                     const WebTransferControl& control) {
     using Result = WebRequest::Result;
     if (spec.method != "GET")
         return Failed(Result::ConnectionError, "Only GET is supported for local files, not " + spec.method);
@@ -74,7 +74,7 @@ WebTransferOutcome TransferLocalFile(const WebRequestSpec& spec, const std::stri
 
     std::vector<uint8_t> chunk(64 * 1024);
     for (;;) {
-        if (abort.load(std::memory_order_relaxed)) return Failed(Result::ConnectionError, "Request aborted");
+        if (control.StopRequested()) return Failed(Result::ConnectionError, "Request aborted");
         size_t read = std::fread(chunk.data(), 1, chunk.size(), file.get());
         if (read > 0 && !sink.data(chunk.data(), read))
             return Failed(Result::DataProcessingError, "The download handler could not take the data");

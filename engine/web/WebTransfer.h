@@ -1,7 +1,6 @@
 // What a web request's worker runs: the request as sent, the outcome it reports, and the local-file transfer.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "engine/web/WebRequest.h"
+#include "engine/web/WebTransferControl.h"
 
 namespace Engine::Detail {
 
@@ -38,11 +38,14 @@ struct WebBodySink {
     std::function<bool(const uint8_t*, size_t)> data;
 };
 
+// Whether text begins with a lower-case ASCII prefix, in any letter case (URL schemes).
+bool StartsWithNoCase(const std::string& text, const char* prefix);
+
 // The filesystem path a file:// or jar:file:// URL names; nothing for any other URL.
 std::optional<std::string> LocalPathOfUrl(const std::string& url);
 
-// Reads the file in chunks, looking at `abort` between them.
+// Reads the file in chunks, looking for a stop between them.
 WebTransferOutcome TransferLocalFile(const WebRequestSpec& spec, const std::string& path, const WebBodySink& sink,
-                                     const std::atomic<bool>& abort);
+                                     const WebTransferControl& control);
 
 }  // namespace Engine::Detail

@@ -3,12 +3,9 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "core/errors/Exception.h"
 #include "engine/render/MaterialPropertyBag.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Shader.h"
 
@@ -112,9 +109,7 @@ void ProgressCheckerKernel::Run(const Engine::KernelContext& /*context*/, const 
     const int cellWidth = std::max(1, sourceWidth / band.targetWidth);
     const int cellHeight = std::max(1, sourceHeight / band.targetHeight);
     const int cellPixels = cellWidth * cellHeight;
-#if defined(__SSE2__)
     const bool wide = cellWidth % 16 == 0 && cellWidth <= 16 * 255;
-#endif
     // Per target pixel of the row: inside, painted inside, painted outside, outside the full mask.
     constexpr int kMaxCells = 64;
     int counts[kMaxCells][4];
@@ -132,12 +127,10 @@ void ProgressCheckerKernel::Run(const Engine::KernelContext& /*context*/, const 
                     const int colBegin = std::min(sourceWidth, x * cellWidth);
                     const int colEnd = std::min(sourceWidth, colBegin + cellWidth);
                     int* cell = counts[x - start];
-#if defined(__SSE2__)
                     if (wide && colEnd - colBegin == cellWidth) {
                         CountWide(paintRow, maskRow, fullRow, colBegin, colEnd, cell);
                         continue;
                     }
-#endif
                     for (int sx = colBegin; sx < colEnd; ++sx) {
                         const int m = maskRow[sx] > kInsideAbove;
                         const uint8_t value = paintRow[static_cast<size_t>(sx) * 4 + channelOffset];
@@ -158,47 +151,28 @@ void ProgressCheckerKernel::Run(const Engine::KernelContext& /*context*/, const 
     }
 }
 
-#if defined(__SSE2__)
-// Sixteen pixels per step: byte compares on the masks, the channel's bytes gathered from four RGBA loads, and
-// per-lane counters summed once per span. The span is a whole number of 16-pixel steps, at most 255 of them.
+// Sixteen pixels per step: byte compares on the masks, the channel's bytes of sixteen RGBA pixels, and per-lane
+// counters summed once per span. The span is a whole number of 16-pixel steps, at most 255 of them.
 void ProgressCheckerKernel::CountWide(const uint8_t* paintRow, const uint8_t* maskRow, const uint8_t* fullRow,
                                       int colBegin, int colEnd, int* cell) const {
-    const __m128i insideFrom = _mm_set1_epi8(static_cast<char>(kInsideAbove + 1));
+    using Engine::PixelLanes::U8x16;
+    const U8x16 insideFrom = U8x16::Splat(kInsideAbove + 1);
     const bool paintsNothing = paintedFrom > 255;
-    const __m128i paintedMin = _mm_set1_epi8(static_cast<char>(paintsNothing ? 255 : paintedFrom));
-    const __m128i shift = _mm_cvtsi32_si128(channelOffset * 8);
-    const __m128i lowByte = _mm_set1_epi32(0xFF);
-    __m128i inside = _mm_setzero_si128();
-    __m128i paintedInside = _mm_setzero_si128();
-    __m128i paintedOutside = _mm_setzero_si128();
-    __m128i insideFull = _mm_setzero_si128();
+    const U8x16 paintedMin = U8x16::Splat(static_cast<uint8_t>(paintsNothing ? 255 : paintedFrom));
+    U8x16 inside, paintedInside, paintedOutside, insideFull;
     for (int sx = colBegin; sx < colEnd; sx += 16) {
-        const __m128i maskBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(maskRow + sx));
-        const __m128i fullBytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fullRow + sx));
-        const __m128i m = _mm_cmpeq_epi8(_mm_max_epu8(maskBytes, insideFrom), maskBytes);
-        const __m128i f = _mm_cmpeq_epi8(_mm_max_epu8(fullBytes, insideFrom), fullBytes);
-        const uint8_t* pixels = paintRow + static_cast<size_t>(sx) * 4;
-        __m128i q[4];
-        for (int i = 0; i < 4; ++i) {
-            const __m128i rgba = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 16 * i));
-            q[i] = _mm_and_si128(_mm_srl_epi32(rgba, shift), lowByte);
-        }
-        const __m128i values = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
-        __m128i p = _mm_cmpeq_epi8(_mm_max_epu8(values, paintedMin), values);
-        if (paintsNothing) p = _mm_setzero_si128();
-        // Compare results are -1 per true lane: subtracting counts up.
-        inside = _mm_sub_epi8(inside, m);
-        paintedInside = _mm_sub_epi8(paintedInside, _mm_and_si128(m, p));
-        paintedOutside = _mm_sub_epi8(paintedOutside, _mm_andnot_si128(m, p));
-        insideFull = _mm_sub_epi8(insideFull, f);
+        const U8x16 m = AtLeast(U8x16::Load(maskRow + sx), insideFrom);
+        const U8x16 f = AtLeast(U8x16::Load(fullRow + sx), insideFrom);
+        const U8x16 values = U8x16::Channel(paintRow + static_cast<size_t>(sx) * 4, channelOffset);
+        const U8x16 p = paintsNothing ? U8x16() : AtLeast(values, paintedMin);
+        // A true lane is 0xFF: subtracting counts up.
+        inside = inside - m;
+        paintedInside = paintedInside - (m & p);
+        paintedOutside = paintedOutside - AndNot(m, p);
+        insideFull = insideFull - f;
     }
-    auto sum = [](__m128i lanes) {
-        const __m128i halves = _mm_sad_epu8(lanes, _mm_setzero_si128());
-        return _mm_cvtsi128_si32(halves) + _mm_cvtsi128_si32(_mm_srli_si128(halves, 8));
-    };
-    cell[0] += sum(inside);
-    cell[1] += sum(paintedInside);
-    cell[2] += sum(paintedOutside);
-    cell[3] += (colEnd - colBegin) - sum(insideFull);
+    cell[0] += SumBytes(inside);
+    cell[1] += SumBytes(paintedInside);
+    cell[2] += SumBytes(paintedOutside);
+    cell[3] += (colEnd - colBegin) - SumBytes(insideFull);
 }
-#endif

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/MaterialPropertyBag.h"
+#include "engine/render/PixelLanes.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Shader.h"
 
@@ -118,8 +119,7 @@ float GreyBilinear(const Engine::TextureSampler& texture, float u, float v) {
 }
 
 // GreyBilinear's value from precomputed taps: the same texels, weights and order of operations.
-inline __attribute__((always_inline)) float GreyFromTaps(const uint8_t* rowA, const uint8_t* rowB, int x0, int x1,
-                                                         float tx, float ty) {
+inline float GreyFromTaps(const uint8_t* rowA, const uint8_t* rowB, int x0, int x1, float tx, float ty) {
     using Engine::PixelMath::kByteToUnit;
     const float bottom = kByteToUnit[rowA[x0]] + (kByteToUnit[rowA[x1]] - kByteToUnit[rowA[x0]]) * tx;
     const float top = kByteToUnit[rowB[x0]] + (kByteToUnit[rowB[x1]] - kByteToUnit[rowB[x0]]) * tx;
@@ -484,31 +484,18 @@ Engine::Color SurfaceResultKernel::ShadeAt(float u, float v, Vector3 normal, int
 
 namespace {
 
-// Four pixels of a row at once; GCC/Clang vector types, so the same code builds for any target.
-using F4 = float __attribute__((vector_size(16)));
-using I4 = int __attribute__((vector_size(16)));
-
-inline __attribute__((always_inline)) F4 Splat(float a) { return F4{a, a, a, a}; }
-F4 Select(I4 mask, F4 a, F4 b) { return mask ? a : b; }
-// std::min / std::max with their argument order, so NaN and ties go the same way as the single-pixel code.
-F4 Min(F4 a, F4 b) { return b < a ? b : a; }
-F4 Max(F4 a, F4 b) { return a < b ? b : a; }
-F4 Saturate4(F4 x) { return x > Splat(0.0f) ? (x < Splat(1.0f) ? x : Splat(1.0f)) : Splat(0.0f); }
-F4 Sqrt4(F4 x) {
-#if defined(__SSE__)
-    return __builtin_ia32_sqrtps(x);
-#else
-    return F4{std::sqrt(x[0]), std::sqrt(x[1]), std::sqrt(x[2]), std::sqrt(x[3])};
-#endif
-}
+// Four pixels of a row at once.
+using Engine::PixelLanes::F4;
+using Engine::PixelLanes::I4;
+using Engine::PixelLanes::Splat;
 
 F4 RippleCos4(F4 x) {
     constexpr float kInverseTwoPi = 0.159154943f;
     F4 t = x * Splat(kInverseTwoPi) + Splat(0.25f);
     const F4 shifted = t + Splat(0.5f);
-    I4 turns = __builtin_convertvector(shifted, I4);
-    turns += shifted < __builtin_convertvector(turns, F4);  // true lanes are -1: floor
-    t -= __builtin_convertvector(turns, F4);
+    I4 turns = TruncateToInt(shifted);
+    turns += shifted < ToFloat(turns);  // true lanes are -1: floor
+    t -= ToFloat(turns);
     const F4 absT = Select(t < Splat(0.0f), -t, t);
     const F4 y = Splat(8.0f) * t - Splat(16.0f) * t * absT;
     const F4 absY = Select(y < Splat(0.0f), -y, y);
@@ -518,19 +505,11 @@ F4 RippleCos4(F4 x) {
 // Four scalar reads gathered into a vector from registers: writing single lanes of a vector in memory and
 // reading it back whole stalls on store forwarding.
 template <class Read>
-inline __attribute__((always_inline)) F4 Lanes(Read&& read) {
+inline F4 Lanes(Read&& read) {
     return F4{read(0), read(1), read(2), read(3)};
 }
 
 F4 Lerp4(F4 a, F4 b, F4 t) { return a + (b - a) * t; }
-
-// UnitToByte per lane.
-I4 ToBytes(F4 value) {
-    F4 shifted = Saturate4(value) * Splat(255.0f) + Splat(12582912.0f);
-    I4 bits;
-    std::memcpy(&bits, &shifted, sizeof bits);
-    return bits & 0xFF;
-}
 
 }  // namespace
 
@@ -634,12 +613,12 @@ void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
             for (int i = 0; i < 4; ++i) xs[i] = i < lanes ? x + i : spanEnd - 1;
             const I4 xv{xs[0], xs[1], xs[2], xs[3]};
             // PixelBand::U, four at once.
-            const F4 u = (__builtin_convertvector(xv, F4) + Splat(0.5f)) / width4;
+            const F4 u = (ToFloat(xv) + Splat(0.5f)) / width4;
             const F4 du = u - Splat(0.5f);
-            const F4 centre = Sqrt4(du * du + dv4 * dv4);
-            const F4 coverage = Saturate4((Splat(1.0f) - Splat(2.0f) * centre) * edgeSoftness4 + Splat(0.5f));
+            const F4 centre = Sqrt(du * du + dv4 * dv4);
+            const F4 coverage = Saturate((Splat(1.0f) - Splat(2.0f) * centre) * edgeSoftness4 + Splat(0.5f));
             const I4 inside = coverage > Splat(0.0f);
-            if (!(inside[0] | inside[1] | inside[2] | inside[3])) {
+            if (!Any(inside)) {
                 std::memset(row + static_cast<size_t>(x) * 4, 0, static_cast<size_t>(lanes) * 4);
                 continue;
             }
@@ -689,7 +668,7 @@ void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
                     amount[2] = Lanes([&](int i) { return p[i].b; });
                 }
                 for (int c = 0; c < 3; ++c) {
-                    amount[c] = Saturate4(amount[c] * pixelMultiplier4);
+                    amount[c] = Saturate(amount[c] * pixelMultiplier4);
                     // A zero weight leaves the colour exactly as it was, as skipping it would.
                     const F4 weight = amount[c] * liquidWeight4[c];
                     cr = Lerp4(cr, liquidR4[c], weight);
@@ -722,7 +701,7 @@ void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
                     const F4 missing = maskChannels[m] > 0 ? Splat(1.0f) - amount[maskChannels[m] - 1] : Splat(1.0f);
                     shown = Max(shown, value * missing);
                 }
-                const F4 tint = Saturate4(shown * maskIntensity4) * maskAlpha4 * Splat(kMaskTint);
+                const F4 tint = Saturate(shown * maskIntensity4) * maskAlpha4 * Splat(kMaskTint);
                 cr = Lerp4(cr, maskR4, tint);
                 cg = Lerp4(cg, maskG4, tint);
                 cb = Lerp4(cb, maskB4, tint);
@@ -733,7 +712,7 @@ void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
             if (normalMap) {
                 const F4 strength = amount[0] * effect4[0] + amount[1] * effect4[1] + amount[2] * effect4[2];
                 const I4 bumped = strength != Splat(0.0f);
-                if (bumped[0] | bumped[1] | bumped[2] | bumped[3]) {
+                if (Any(bumped)) {
                     std::array<float, 4> hxs, hys;
                     for (int i = 0; i < 4; ++i) {
                         if (normalIsHeight) {
@@ -768,8 +747,8 @@ void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
                 const F4 wx = u - Splat(wave.u);
                 const F4 d2 = wx * wx + Splat(wave.wy2);
                 const I4 near = (d2 < Splat(kReach2)) & (d2 >= Splat(1e-10f));
-                if (!(near[0] | near[1] | near[2] | near[3])) continue;
-                const F4 inverseD = Splat(1.0f) / Sqrt4(Select(near, d2, Splat(1.0f)));
+                if (!Any(near)) continue;
+                const F4 inverseD = Splat(1.0f) / Sqrt(Select(near, d2, Splat(1.0f)));
                 const F4 d = d2 * inverseD;
                 const F4 fade = Splat(1.0f) - d * Splat(1.0f / kWaveReach);
                 const F4 envelope = fade * fade * Splat(wave.life);
@@ -780,8 +759,8 @@ void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
             // Below the rim's start the smoothstep is exactly zero.
             if (rimSlope > 0.0f) {
                 const I4 rim = (centre > Splat(1e-5f)) & (r > Splat(kRimStart));
-                if (rim[0] | rim[1] | rim[2] | rim[3]) {
-                    const F4 t = Saturate4((r - Splat(kRimStart)) / Splat(1.0f - kRimStart));
+                if (Any(rim)) {
+                    const F4 t = Saturate((r - Splat(kRimStart)) / Splat(1.0f - kRimStart));
                     const F4 rise = rimSlope4 * (t * t * (Splat(3.0f) - Splat(2.0f) * t));
                     const F4 safeCentre = Select(rim, centre, Splat(1.0f));
                     sx = Select(rim, sx + rise * du / safeCentre, sx);
@@ -793,7 +772,7 @@ void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
             const I4 level = (sx == Splat(0.0f)) & (sy == Splat(0.0f));
             const F4 nx = -sx;
             const F4 ny = -sy;
-            const F4 inverseLength = Splat(1.0f) / Sqrt4(Max(nx * nx + ny * ny + Splat(1.0f), Splat(1e-12f)));
+            const F4 inverseLength = Splat(1.0f) / Sqrt(Max(nx * nx + ny * ny + Splat(1.0f), Splat(1e-12f)));
             const F4 n0 = nx * inverseLength, n1 = ny * inverseLength, n2 = inverseLength;
             const F4 facing = Max(Splat(0.0f), n0 * toLightX4 + n1 * toLightY4 + n2 * toLightZ4);
             const F4 delta = (facing - toLightZ4) * inverseFlat4;
@@ -810,8 +789,8 @@ void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
                     const I4 lit = cosine > specCutoff4;
                     const F4 f = Min(Max((cosine - specCutoff4) * shineScale4, Splat(0.0f)),
                                      Splat(static_cast<float>(kShineSteps)));
-                    const I4 step = __builtin_convertvector(f, I4);
-                    const F4 t = f - __builtin_convertvector(step, F4);
+                    const I4 step = TruncateToInt(f);
+                    const F4 t = f - ToFloat(step);
                     const F4 low = Lanes([&](int i) { return shineTable[step[i]]; });
                     const F4 high = Lanes([&](int i) { return shineTable[step[i] + 1]; });
                     shine = Select(lit, low + (high - low) * t, Splat(0.0f));
@@ -828,24 +807,11 @@ void SurfaceResultKernel::RunRows(const Engine::PixelBand& band) const {
 
             const F4 r2 = r * r;
             const F4 vignette = Splat(1.0f) - Splat(kVignette) * r2 * r2;
-            const I4 zero = I4{0, 0, 0, 0};
-            const I4 red = inside ? ToBytes(cr * vignette) : zero;
-            const I4 green = inside ? ToBytes(cg * vignette) : zero;
-            const I4 blue = inside ? ToBytes(cb * vignette) : zero;
-            const I4 alpha = inside ? ToBytes(coverage) : zero;
-            uint8_t* pixel = row + static_cast<size_t>(x) * 4;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-            // R, G, B, A bytes of four pixels in one store.
-            const I4 packed = red | (green << 8) | (blue << 16) | (alpha << 24);
-            std::memcpy(pixel, &packed, static_cast<size_t>(lanes) * 4);
-#else
-            for (int i = 0; i < lanes; ++i, pixel += 4) {
-                pixel[0] = static_cast<uint8_t>(red[i]);
-                pixel[1] = static_cast<uint8_t>(green[i]);
-                pixel[2] = static_cast<uint8_t>(blue[i]);
-                pixel[3] = static_cast<uint8_t>(alpha[i]);
-            }
-#endif
+            const I4 red = Select(inside, UnitToBytes(cr * vignette), I4());
+            const I4 green = Select(inside, UnitToBytes(cg * vignette), I4());
+            const I4 blue = Select(inside, UnitToBytes(cb * vignette), I4());
+            const I4 alpha = Select(inside, UnitToBytes(coverage), I4());
+            StorePixels(row + static_cast<size_t>(x) * 4, red, green, blue, alpha, lanes);
         }
     }
 }

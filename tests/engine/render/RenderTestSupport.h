@@ -65,10 +65,11 @@ inline std::vector<uint8_t> Bytes(const Engine::RenderTexture& texture) {
     return {view.begin(), view.end()};
 }
 
-// Expects the texture's pixels to equal, byte for byte, the PNG of that name in tests/engine/render/golden. With
+// Expects the texture's pixels to equal, byte for byte, the PNG of that name in the golden folder. With
 // BREWDOCK_WRITE_GOLDEN set it writes the PNG from the texture instead and skips the test.
-inline void ExpectMatchesGolden(const Engine::RenderTexture& texture, const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+inline void ExpectMatchesGoldenIn(const std::filesystem::path& folder, const Engine::RenderTexture& texture,
+                                  const char* name) {
+    const auto path = folder / name;
     if (std::getenv("BREWDOCK_WRITE_GOLDEN")) {
         ASSERT_TRUE(texture.WritePng(path.string()));
         GTEST_SKIP() << "wrote " << path;
@@ -82,6 +83,11 @@ inline void ExpectMatchesGolden(const Engine::RenderTexture& texture, const char
     ASSERT_EQ(golden.height, texture.height());
     const auto pixels = texture.colorBuffer();
     EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), golden.rgba.begin(), golden.rgba.end())) << path;
+}
+
+// The same with the render tests' own folder, tests/engine/render/golden.
+inline void ExpectMatchesGolden(const Engine::RenderTexture& texture, const char* name) {
+    ExpectMatchesGoldenIn(std::filesystem::path(__FILE__).parent_path() / "golden", texture, name);
 }
 
 }  // namespace RenderTests

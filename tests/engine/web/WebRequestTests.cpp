@@ -12,6 +12,7 @@
 
 #include "core/errors/Exception.h"
 #include "engine/web/WebRequest.h"
+#include "tests/support/TemporaryFolder.h"
 
 using Engine::DownloadHandler;
 using Engine::WebRequest;
@@ -21,15 +22,6 @@ namespace {
 
 class WebRequestTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brewdock-web-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     fs::path Write(const fs::path& relative, const std::string& bytes) {
         fs::path path = dir / relative;
         fs::create_directories(path.parent_path());
@@ -37,7 +29,8 @@ protected:
         return path;
     }
 
-    fs::path dir;
+    TestSupport::TemporaryFolder folder{"web"};
+    const fs::path& dir = folder.path();
 };
 
 // Bytes of every value, longer than one read chunk.
@@ -118,8 +111,6 @@ TEST_F(WebRequestTest, LocalFailuresAreConnectionErrorsWithTheirText) {
          "Cannot connect to destination host: no file at '" + dir.string() + "/base.apk/assets/guids'"},
         {"file://" + (dir / "folder").string(),
          "Cannot connect to destination host: '" + (dir / "folder").string() + "' is a directory"},
-        {"http://127.0.0.1:9/time", "HTTP requests are not supported yet: http://127.0.0.1:9/time"},
-        {"HTTPS://example.com/", "HTTP requests are not supported yet: HTTPS://example.com/"},
         {"ftp://example.com/file", "Unsupported URL: ftp://example.com/file"},
         {"", "Unsupported URL: "},
     };
@@ -200,7 +191,7 @@ TEST_F(WebRequestTest, OnlyGetReadsLocalFiles) {
 }
 
 TEST_F(WebRequestTest, RequestFieldsAreKeptUntilSentAndFixedAfterwards) {
-    WebRequest request("http://example.com/a", "POST");
+    WebRequest request("file:///nothing/a", "POST");
     request.SetRequestHeader("Content-Type", "text/plain");
     request.SetRequestHeader("content-type", "application/json");
     request.SetRequestHeader("Authorization", "Basic abc");

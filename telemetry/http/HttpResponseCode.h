@@ -1,0 +1,12 @@
+// The status codes the HTTP callers compare against.
+#pragma once
+
+namespace Modules::Http {
+
+struct HttpResponseCode {
+    static constexpr int Ok = 200;
+    static constexpr int NotModified = 304;
+    static constexpr int BadRequest = 400;
+};
+
+}  // namespace Modules::Http
