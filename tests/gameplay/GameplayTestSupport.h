@@ -27,15 +27,13 @@
 #include "gameplay/LayerManager.h"
 #include "gameplay/shaders/CoffeeShaders.h"
 #include "tests/engine/resources/JsonAssetTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace GameplayTests {
 
 class ContentWorld {
 public:
     ContentWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brewdock-gameplay-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        base = pattern;
         root = base / "Resources";
         std::filesystem::create_directories(root);
         Clean();
@@ -43,11 +41,7 @@ public:
         RegisterCoffeeShaders();
         RegisterGameplayDataAssets();
     }
-    ~ContentWorld() {
-        Clean();
-        std::error_code ignored;
-        std::filesystem::remove_all(base, ignored);
-    }
+    ~ContentWorld() { Clean(); }
     ContentWorld(const ContentWorld&) = delete;
     ContentWorld& operator=(const ContentWorld&) = delete;
 
@@ -74,7 +68,8 @@ public:
     void ForgetLoadedFiles() const { Engine::Resources::SetContentRoot(root.string()); }
 
     Engine::TestWorld world;
-    std::filesystem::path base;
+    TestSupport::TemporaryFolder folder{"gameplay"};
+    const std::filesystem::path& base = folder.path();
     std::filesystem::path root;
 
 private:
