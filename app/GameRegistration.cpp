@@ -13,6 +13,7 @@
 #include "gameplay/GameplayDataAssets.h"
 #include "gameplay/shaders/CoffeeShaders.h"
 #include "platform/bridge/XUTextureManager.h"
+#include "ui/screens/RateUsFeedbackPopupScreen.h"
 
 void RegisterGame() {
     // The device side first: the engine-start methods below call into it.
@@ -23,6 +24,7 @@ void RegisterGame() {
     RegisterCoffeeShaders();
     RegisterGameplayDataAssets();
     CoffeeSurfaceTemplate::Register();
+    RateUsFeedbackPopupScreen::RegisterTemplate();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();

@@ -6,26 +6,38 @@
 
 void Data::Initialize() {
     // The gameplay loaders are registered with the engine's start-up; the game's own assets register here.
+    CafeUpgradeData::RegisterAsset();
     LevelsData::RegisterAsset();
+    CollectionsData::RegisterAsset();
+    RateUsData::RegisterAsset();
     KeysData::RegisterAsset();
-    // The other data assets of the game join here, in this order, as their types are built.
+    ChestsData::RegisterAsset();
+    // The characters, scales and floating messages join here, in this order, as their types are built.
+    cafeUpgrade = Engine::Resources::Load<CafeUpgradeData>(Paths::Data::CafeUgpradeDataPath);
     cup = Engine::Resources::Load<CupData>(Paths::Data::CupDataPath);
     levels = Engine::Resources::Load<LevelsData>(Paths::Data::LevelsDataPath);
     coffeeSurface = Engine::Resources::Load<CoffeeSurfaceData>(Paths::Data::CoffeeSurfaceDataPath);
     pitchers = Engine::Resources::Load<PitchersData>(Paths::Data::PitchersDataPath);
+    collections = Engine::Resources::Load<CollectionsData>(Paths::Data::CollectionsDataPath);
     themes = Engine::Resources::Load<ThemesData>(Paths::Data::ThemesDataPath);
     liquid = Engine::Resources::Load<LiquidData>(Paths::Data::LiquidDataPath);
+    rateUs = Engine::Resources::Load<RateUsData>(Paths::Data::RateUsDataPath);
     sprinkle = Engine::Resources::Load<SprinkleData>(Paths::Data::SprinkleDataPath);
     keys = Engine::Resources::Load<KeysData>(Paths::Data::KeysDataPath);
+    chests = Engine::Resources::Load<ChestsData>(Paths::Data::ChestsDataPath);
 }
 
 void Data::ResetForTests() {
+    cafeUpgrade.Reset();
     cup.Reset();
     levels.Reset();
     coffeeSurface.Reset();
     pitchers.Reset();
+    collections.Reset();
     themes.Reset();
     liquid.Reset();
+    rateUs.Reset();
     sprinkle.Reset();
     keys.Reset();
+    chests.Reset();
 }

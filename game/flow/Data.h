@@ -2,8 +2,12 @@
 #pragma once
 
 #include "engine/objects/Ref.h"
+#include "game/cafe/CafeUpgradeData.h"
 #include "game/levels/KeysData.h"
 #include "game/levels/LevelsData.h"
+#include "game/progress/ChestsData.h"
+#include "game/progress/CollectionsData.h"
+#include "game/progress/RateUsData.h"
 #include "gameplay/CoffeeSurfaceData.h"
 #include "gameplay/CupData.h"
 #include "gameplay/LiquidData.h"
@@ -21,6 +25,8 @@ public:
     // first use of it fails.
     static void Initialize();
 
+    static Engine::Ref<CafeUpgradeData> CafeUpgrade() { return cafeUpgrade; }
+    static void SetCafeUpgrade(Engine::Ref<CafeUpgradeData> value) { cafeUpgrade = std::move(value); }
     static Engine::Ref<CupData> Cup() { return cup; }
     static void SetCup(Engine::Ref<CupData> value) { cup = std::move(value); }
     static Engine::Ref<LevelsData> Levels() { return levels; }
@@ -29,26 +35,36 @@ public:
     static void SetCoffeeSurface(Engine::Ref<CoffeeSurfaceData> value) { coffeeSurface = std::move(value); }
     static Engine::Ref<PitchersData> Pitchers() { return pitchers; }
     static void SetPitchers(Engine::Ref<PitchersData> value) { pitchers = std::move(value); }
+    static Engine::Ref<CollectionsData> Collections() { return collections; }
+    static void SetCollections(Engine::Ref<CollectionsData> value) { collections = std::move(value); }
     static Engine::Ref<ThemesData> Themes() { return themes; }
     static void SetThemes(Engine::Ref<ThemesData> value) { themes = std::move(value); }
     static Engine::Ref<LiquidData> Liquid() { return liquid; }
     static void SetLiquid(Engine::Ref<LiquidData> value) { liquid = std::move(value); }
+    static Engine::Ref<RateUsData> RateUs() { return rateUs; }
+    static void SetRateUs(Engine::Ref<RateUsData> value) { rateUs = std::move(value); }
     static Engine::Ref<SprinkleData> Sprinkle() { return sprinkle; }
     static void SetSprinkle(Engine::Ref<SprinkleData> value) { sprinkle = std::move(value); }
 
     static Engine::Ref<KeysData> Keys() { return keys; }
     static void SetKeys(Engine::Ref<KeysData> value) { keys = std::move(value); }
+    static Engine::Ref<ChestsData> Chests() { return chests; }
+    static void SetChests(Engine::Ref<ChestsData> value) { chests = std::move(value); }
 
     // Empties the hub (tests).
     static void ResetForTests();
 
 private:
+    static inline Engine::Ref<CafeUpgradeData> cafeUpgrade;
     static inline Engine::Ref<CupData> cup;
     static inline Engine::Ref<LevelsData> levels;
     static inline Engine::Ref<CoffeeSurfaceData> coffeeSurface;
     static inline Engine::Ref<PitchersData> pitchers;
+    static inline Engine::Ref<CollectionsData> collections;
     static inline Engine::Ref<ThemesData> themes;
     static inline Engine::Ref<LiquidData> liquid;
+    static inline Engine::Ref<RateUsData> rateUs;
     static inline Engine::Ref<SprinkleData> sprinkle;
     static inline Engine::Ref<KeysData> keys;
+    static inline Engine::Ref<ChestsData> chests;
 };

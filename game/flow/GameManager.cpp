@@ -26,6 +26,7 @@ void GameManager::RunEntryAction(GameStateType state) {
 
 void GameManager::SetData(const AdvertisingAbTestData* record) {
     if (!record) return;
+    if (auto chests = Data::Chests()) chests->UpdatePrizesAndRandomMoneyGifts(record->prizes, record->randomMoneyGifts);
     if (auto levels = Data::Levels()) {
         levels->UpdateLevels(record->levels5);
         levels->UpdateLevelRewardSettingsFrom(record->maxMoneyReward, record->fixedMoneyReward,
@@ -36,6 +37,7 @@ void GameManager::SetData(const AdvertisingAbTestData* record) {
         levels->UpdateBonusLevelParams(record->bonusMoneyMultiplier, record->startBonusAtLevel,
                                        record->showBonusLevelEveryLevels);
     }
+    if (auto cafeUpgrade = Data::CafeUpgrade()) cafeUpgrade->UpdateUpgrades(record->upgrades2);
     if (auto liquid = Data::Liquid()) {
         liquid->SetLiquidsParams(record->defaultCommonLiquidsParams, record->defaultChocolateLiquidsParams,
                                  record->defaultHoneyLiquidsParams);
@@ -48,6 +50,13 @@ void GameManager::SetData(const AdvertisingAbTestData* record) {
         surface->UpdateProgressToContinue(record->progressToContinue);
         surface->UpdateDistortionType(record->distortionType);
     }
+    if (auto collections = Data::Collections()) {
+        collections->UpdateCollectionParameters(
+            record->giftLevels, record->giftLevelsOpenSettings, record->sequenceUnlockCups,
+            record->sequenceUnlockPitchers, record->sequenceUnlockChocolatePitchers, record->sequenceUnlockSprinkles,
+            record->adsCollectionMoney, record->unlockNewCupPrice, record->unlockNewPitcherPrice,
+            record->unlockNewChocolatePitcherPrice, record->unlockNewSprinklePrice, record->isForceGalleryShowEnabled);
+    }
     if (auto pitchers = Data::Pitchers()) {
         pitchers->SetPitcherSlopeTime(record->pitcherSlopeTime);
         pitchers->SetMovementParams(static_cast<PitcherMoveType>(record->defaultPitcherMovementType),
@@ -56,5 +65,9 @@ void GameManager::SetData(const AdvertisingAbTestData* record) {
         pitchers->SetStickControl(record->stickControl);
         pitchers->SetAutoHelpSettings(record->autoHelpEnabled, record->autoHelpArea, record->autoHelpRadius,
                                       record->autoHelpSteps, record->autoHelpForce);
+    }
+    if (auto rateUs = Data::RateUs()) {
+        rateUs->SetEnableRateUs(record->shouldShowRateUsPopup);
+        rateUs->UpdateShowSettings(record->firstLevelToShowRateUs, record->showRateUsAfterLevelsCount);
     }
 }

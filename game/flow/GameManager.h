@@ -20,10 +20,11 @@ public:
     // that change completes before the outer raise goes on to the next listener.
     void SetGameState(GameStateType state);
 
-    // Writes the remote configuration into the data assets of the Data hub, once at start-up: the level table and
-    // its settings first, then the gameplay assets. The A/B-test service's record, or none when it holds none (the
-    // assets then keep their own values). Values an asset cannot use are refused there and logged. The level
-    // table is split afterwards, by LevelService.InitializeLevel.
+    // Writes the remote configuration into the data assets of the Data hub, once at start-up, in this order: the
+    // chest prizes, the level table and its settings, the café table, the liquids and the surface, the
+    // collections, the pitchers and the rate-us settings. The A/B-test service's record, or none when it holds
+    // none (the assets then keep their own values). Values an asset cannot use are refused there and logged. The
+    // level table is split afterwards, by LevelService.InitializeLevel.
     void SetData(const AdvertisingAbTestData* record);
 
     // The manager's own remote-configuration record, which the A/B-test service fills.

@@ -9,6 +9,7 @@
 void Services::Initialize() {
     // The level service leaves the UA service's event when it goes, so it must go before that service does.
     level.reset();
+    rateUs.reset();
     cafe = std::make_shared<CafeService>();
     floatingMessage = std::make_shared<FloatingMessageService>();
     playerData = std::make_shared<PlayerDataService>();
@@ -25,10 +26,12 @@ void Services::Initialize() {
                                 "\"; no level can be chosen.");
     }
     level = std::make_shared<LevelService>(*playerData, *ua, levels);
+    rateUs = std::make_shared<RateUsService>(*playerData, *screen);
     coffee->PostInitialize(*level);
 }
 
 void Services::ResetForTests() {
+    rateUs.reset();
     level.reset();
     coffee.reset();
     sound.reset();

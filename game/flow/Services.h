@@ -11,6 +11,7 @@
 #include "game/presentation/FloatingMessageService.h"
 #include "game/presentation/VfxService.h"
 #include "game/progress/PlayerDataService.h"
+#include "game/progress/RateUsService.h"
 #include "ui/screens/ScreenService.h"
 
 class CoffeeService;
@@ -21,10 +22,9 @@ public:
 
     // Creates the services in their order: café, floating messages, player data, screens, UA, effects,
     // vibration, sound, coffee, then the level service over the data hub's level table (Data::Levels, split by
-    // LevelService.InitializeLevel once the remote configuration has reached it), which the coffee service is then
-    // given. The camera and character services
-    // take their places in that order, and the rate-us service its place after the level service, as they are
-    // built.
+    // LevelService.InitializeLevel once the remote configuration has reached it), the rate-us service over the
+    // player data and the screens, and last the coffee service is given the level service. The camera and
+    // character services take their places in that order as they are built.
     static void Initialize();
 
     static std::shared_ptr<CafeService> Cafe() { return cafe; }
@@ -38,6 +38,8 @@ public:
 
     static std::shared_ptr<PlayerDataService> PlayerData() { return playerData; }
     static void SetPlayerData(std::shared_ptr<PlayerDataService> value) { playerData = std::move(value); }
+    static std::shared_ptr<RateUsService> RateUs() { return rateUs; }
+    static void SetRateUs(std::shared_ptr<RateUsService> value) { rateUs = std::move(value); }
     static std::shared_ptr<ScreenService> Screen() { return screen; }
     static void SetScreen(std::shared_ptr<ScreenService> value) { screen = std::move(value); }
     static std::shared_ptr<UaService> Ua() { return ua; }
@@ -66,4 +68,5 @@ private:
     static inline std::shared_ptr<SoundService> sound;
     static inline std::shared_ptr<CoffeeService> coffee;
     static inline std::shared_ptr<LevelService> level;
+    static inline std::shared_ptr<RateUsService> rateUs;
 };

@@ -13,7 +13,11 @@
 #include "core/enums/EnumNames.h"
 #include "engine/render/Material.h"
 #include "framework/initialization/InitializationQueueConfiguration.h"
+#include "game/cafe/CafeUpgradeData.h"
 #include "game/levels/LevelsData.h"
+#include "game/progress/ChestsData.h"
+#include "game/progress/CollectionsData.h"
+#include "game/progress/RateUsData.h"
 #include "gameplay/AutoPitcherData.h"
 #include "gameplay/CoffeeSurfaceData.h"
 #include "gameplay/CommonDistortionSettings.h"
@@ -59,6 +63,10 @@ std::pair<const std::string, std::function<bool(const std::string&)>> TypedLoad(
 TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     ShippedContent shipped;
     LevelsData::RegisterAsset();
+    CollectionsData::RegisterAsset();
+    ChestsData::RegisterAsset();
+    CafeUpgradeData::RegisterAsset();
+    RateUsData::RegisterAsset();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     const std::map<std::string, std::function<bool(const std::string&)>> loads = {
         TypedLoad<CoffeeSurfaceData>(),
@@ -72,6 +80,10 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<SprinkleData>(),
         TypedLoad<Engine::Material>(),
         TypedLoad<LevelsData>(),
+        TypedLoad<CollectionsData>(),
+        TypedLoad<ChestsData>(),
+        TypedLoad<CafeUpgradeData>(),
+        TypedLoad<RateUsData>(),
         TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;

@@ -1,4 +1,4 @@
-// The game-state machine and the start-up push of the remote configuration into the gameplay data assets.
+// The game-state machine and the start-up push of the remote configuration into the data assets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -223,6 +223,27 @@ TEST_F(RemoteLevelTable, AnEmptyRemoteTableBringsBackTheAssetsRowsAndAMalformedO
     EXPECT_EQ(log.Entries(LogType::Error).size(), 2u);
     EXPECT_EQ(Data::Levels()->CountStarsByPercentProgress(), (std::vector<float>{0.3f, 0.6f, 0.9f}));
     EXPECT_EQ(Data::Levels()->MaxMoneyReward(), 300);
+}
+
+TEST_F(RemoteLevelTable, TheMetaGameSettingsReachTheChestsCafeCollectionsAndRateUs) {
+    AdvertisingAbTestData record;
+    record.randomMoneyGifts = "[7]";
+    record.upgrades2 = R"([{"price": 0}, {"price": 5, "upgradeTypes": ["Lamp"]}])";
+    record.sequenceUnlockCups = R"(["Default", "Honey"])";
+    record.unlockNewPitcherPrice = 15;
+    record.shouldShowRateUsPopup = false;
+    record.firstLevelToShowRateUs = 6;
+    record.showRateUsAfterLevelsCount = 2;
+    Start(record);
+    EXPECT_EQ(Data::Chests()->RandomMoneyGifts(), std::vector<int>{7});
+    EXPECT_EQ(Data::Chests()->Prizes().size(), 27u);
+    EXPECT_EQ(Data::CafeUpgrade()->CountUpgradeLevels(), 2);
+    EXPECT_EQ(Data::Collections()->SequenceUnlockCups(), (std::vector<CupType>{CupType::Default, CupType::Honey}));
+    EXPECT_EQ(Data::Collections()->UnlockNewPitcherPrice(), 15);
+    EXPECT_EQ(Data::Collections()->GiftLevels().size(), 5u);
+    EXPECT_FALSE(Data::RateUs()->IsRateUsEnabled());
+    EXPECT_EQ(Data::RateUs()->FirstLevelToShowAfter(), 6);
+    EXPECT_EQ(Data::RateUs()->LevelsShowDelay(), 2);
 }
 
 }  // namespace

@@ -41,6 +41,21 @@ TEST(DataHub, LoadsTheLevelTableAndTheKeysOfTheGame) {
     EXPECT_FLOAT_EQ(Data::Keys()->GameKeySettings().groundOffsetY, 0.3f);
 }
 
+TEST(DataHub, LoadsTheMetaGameAssetsOfTheGame) {
+    GameplayTests::ContentWorld content;
+    content.WriteAsset<CafeUpgradeData>("Data/CafeUpgrade/Data_CafeUpgrade.json",
+                                        R"({"upgradePrices": [{"price": 0}, {"price": 70}]})");
+    content.WriteAsset<CollectionsData>("Data/Collections/Data_Collections.json", R"({"adsCollectionMoney": 90})");
+    content.WriteAsset<RateUsData>("Data/RateUs/Data_RateUs.json", R"({"levelsShowDelay": 4})");
+    content.WriteAsset<ChestsData>("Data/Chests/Data_Chests.json", R"({"randomMoneyGifts": [11]})");
+    Data::Initialize();
+    ASSERT_TRUE(Data::CafeUpgrade() && Data::Collections() && Data::RateUs() && Data::Chests());
+    EXPECT_EQ(Data::CafeUpgrade()->GetUpgradePrice(2), 70);
+    EXPECT_EQ(Data::Collections()->AdsCollectionMoney(), 90);
+    EXPECT_EQ(Data::RateUs()->LevelsShowDelay(), 4);
+    EXPECT_EQ(Data::Chests()->RandomMoneyGifts(), std::vector<int>{11});
+}
+
 TEST(DataHub, ASecondInitializeReloadsEveryAsset) {
     GameplayTests::ContentWorld content;
     content.WriteAsset<CupData>("Data/CupData/Data_Cup.json", R"({"speedFill": 0.5})");
@@ -66,6 +81,7 @@ TEST(ServicesHub, InitializeCreatesEveryServiceOnce) {
     EXPECT_TRUE(Services::Coffee());
     EXPECT_TRUE(Services::Cafe());
     EXPECT_TRUE(Services::FloatingMessage());
+    EXPECT_TRUE(Services::RateUs());
     ASSERT_TRUE(Services::Level());
     EXPECT_FALSE(Services::Level()->Levels());  // no level table in this content
 }
