@@ -6,43 +6,11 @@
 #include <utility>
 
 #include "core/errors/Exception.h"
+#include "engine/animation/AnimatedPropertyWriter.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Transform.h"
 
 namespace Engine {
-
-namespace {
-
-void Apply(Transform& transform, AnimatedProperty property, float value) {
-    Vector3 position = transform.localPosition();
-    Vector3 scale = transform.localScale();
-    switch (property) {
-        case AnimatedProperty::LocalPositionX:
-            position.x = value;
-            break;
-        case AnimatedProperty::LocalPositionY:
-            position.y = value;
-            break;
-        case AnimatedProperty::LocalPositionZ:
-            position.z = value;
-            break;
-        case AnimatedProperty::LocalScaleX:
-            scale.x = value;
-            break;
-        case AnimatedProperty::LocalScaleY:
-            scale.y = value;
-            break;
-        case AnimatedProperty::LocalScaleZ:
-            scale.z = value;
-            break;
-        case AnimatedProperty::Custom:
-            return;
-    }
-    transform.SetLocalPosition(position);
-    transform.SetLocalScale(scale);
-}
-
-}  // namespace
 
 float AnimationClip::length() const {
     if (explicitLength >= 0.0f) return explicitLength;
@@ -65,28 +33,42 @@ void AnimationClip::SetCurve(std::string relativePath, AnimatedProperty property
     if (property == AnimatedProperty::Custom) {
         throw Core::ArgumentException("A custom property needs a setter.", "property");
     }
-    for (AnimationTrack& track : trackList) {
-        if (track.property == property && track.path == relativePath) {
-            track.curve = std::move(curve);
-            return;
-        }
+    if (property == AnimatedProperty::Enabled) {
+        throw Core::ArgumentException("The enabled switch needs a component type.", "property");
     }
-    trackList.push_back({std::move(relativePath), property, {}, {}, std::move(curve)});
+    Bind({std::move(relativePath), property, {}, {}, std::move(curve), {}});
 }
 
 void AnimationClip::SetCurve(std::string relativePath, std::string propertyName,
                              std::function<void(GameObject&, float)> setter, AnimationCurve curve) {
     if (!setter) throw Core::ArgumentNullException("setter");
-    for (AnimationTrack& track : trackList) {
-        if (track.property == AnimatedProperty::Custom && track.path == relativePath &&
-            track.customName == propertyName) {
-            track.setter = std::move(setter);
-            track.curve = std::move(curve);
+    Bind({std::move(relativePath),
+          AnimatedProperty::Custom,
+          std::move(propertyName),
+          std::move(setter),
+          std::move(curve),
+          {}});
+}
+
+void AnimationClip::SetEnabledCurve(std::string relativePath, std::string typeName,
+                                    std::function<Behaviour*(GameObject&)> behaviour, AnimationCurve curve) {
+    Bind({std::move(relativePath),
+          AnimatedProperty::Enabled,
+          std::move(typeName),
+          {},
+          std::move(curve),
+          std::move(behaviour)});
+}
+
+void AnimationClip::Bind(AnimationTrack track) {
+    for (AnimationTrack& existing : trackList) {
+        if (existing.property == track.property && existing.path == track.path &&
+            existing.customName == track.customName) {
+            existing = std::move(track);
             return;
         }
     }
-    trackList.push_back({std::move(relativePath), AnimatedProperty::Custom, std::move(propertyName), std::move(setter),
-                         std::move(curve)});
+    trackList.push_back(std::move(track));
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
@@ -100,11 +82,8 @@ void AnimationClip::SampleAnimation(GameObject& target, float time) const {
         Ref<Transform> at = track.path.empty() ? target.transform() : target.transform()->Find(track.path);
         auto* transform = at.Get();
         if (!transform) continue;
-        const float value = track.curve.Evaluate(time);
-        if (track.property == AnimatedProperty::Custom) {
-            if (auto object = transform->gameObject()) track.setter(*object, value);
-        } else {
-            Apply(*transform, track.property, value);
+        if (auto object = transform->gameObject()) {
+            Detail::WriteAnimatedProperty(*object, track, track.curve.Evaluate(time));
         }
     }
 }

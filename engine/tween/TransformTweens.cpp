@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/tween/PropertyTween.h"
+
 namespace Engine {
 
 namespace {
@@ -25,26 +27,18 @@ Tween ProgressTween(const Ref<Transform>& transform, std::function<void()> onSta
 }
 
 Tweener<float> AxisTween(const Ref<Transform>& transform, float end, float duration, bool local, int axis) {
-    Tweener<float> tween = Tween::To<float>(
-        [transform, local, axis] {
-            Transform* t = transform.Get();
-            if (!t) return 0.0f;
-            return (local ? t->localPosition() : t->position())[axis];
-        },
-        [transform, local, axis](float value) {
-            Transform* t = transform.Get();
-            if (!t) return;
-            Vector3 position = local ? t->localPosition() : t->position();
+    return Detail::PropertyTween<float>(
+        transform, end, duration, 0.0f,
+        [local, axis](Transform& t) { return (local ? t.localPosition() : t.position())[axis]; },
+        [local, axis](Transform& t, float value) {
+            Vector3 position = local ? t.localPosition() : t.position();
             position[axis] = value;
             if (local) {
-                t->SetLocalPosition(position);
+                t.SetLocalPosition(position);
             } else {
-                t->SetPosition(position);
+                t.SetPosition(position);
             }
-        },
-        end, duration);
-    tween.SetTarget(transform);
-    return tween;
+        });
 }
 
 Tween JumpTween(const Ref<Transform>& transform, Vector3 end, float jumpPower, int jumps, float duration, bool local) {
@@ -76,26 +70,17 @@ Tween JumpTween(const Ref<Transform>& transform, Vector3 end, float jumpPower, i
 
 Tween RotateTween(const Ref<Transform>& transform, Vector3 endAngles, float duration, RotateMode mode, bool local) {
     switch (mode) {
-        case RotateMode::FastBeyond360: {
-            Tweener<Vector3> tween = Tween::To<Vector3>(
-                [transform, local] {
-                    Transform* t = transform.Get();
-                    if (!t) return Vector3::zero;
-                    return local ? t->localEulerAngles() : t->eulerAngles();
-                },
-                [transform, local](Vector3 angles) {
-                    Transform* t = transform.Get();
-                    if (!t) return;
+        case RotateMode::FastBeyond360:
+            return Detail::PropertyTween<Vector3>(
+                transform, endAngles, duration, Vector3::zero,
+                [local](Transform& t) { return local ? t.localEulerAngles() : t.eulerAngles(); },
+                [local](Transform& t, Vector3 angles) {
                     if (local) {
-                        t->SetLocalEulerAngles(angles);
+                        t.SetLocalEulerAngles(angles);
                     } else {
-                        t->SetEulerAngles(angles);
+                        t.SetEulerAngles(angles);
                     }
-                },
-                endAngles, duration);
-            tween.SetTarget(transform);
-            return tween;
-        }
+                });
         case RotateMode::LocalAxisAdd: {
             auto start = std::make_shared<Quaternion>();
             return ProgressTween(
@@ -157,17 +142,9 @@ PathTween PathAlong(const Ref<Transform>& transform, std::vector<Vector3> waypoi
 }  // namespace
 
 Tweener<Vector3> TransformTweens::Move(const Ref<Transform>& transform, Vector3 end, float duration) {
-    Tweener<Vector3> tween = Tween::To<Vector3>(
-        [transform] {
-            Transform* t = transform.Get();
-            return t ? t->position() : Vector3::zero;
-        },
-        [transform](Vector3 value) {
-            if (Transform* t = transform.Get()) t->SetPosition(value);
-        },
-        end, duration);
-    tween.SetTarget(transform);
-    return tween;
+    return Detail::PropertyTween<Vector3>(
+        transform, end, duration, Vector3::zero, [](Transform& t) { return t.position(); },
+        [](Transform& t, Vector3 value) { t.SetPosition(value); });
 }
 
 Tweener<float> TransformTweens::MoveX(const Ref<Transform>& transform, float end, float duration) {
@@ -183,17 +160,9 @@ Tweener<float> TransformTweens::MoveZ(const Ref<Transform>& transform, float end
 }
 
 Tweener<Vector3> TransformTweens::LocalMove(const Ref<Transform>& transform, Vector3 end, float duration) {
-    Tweener<Vector3> tween = Tween::To<Vector3>(
-        [transform] {
-            Transform* t = transform.Get();
-            return t ? t->localPosition() : Vector3::zero;
-        },
-        [transform](Vector3 value) {
-            if (Transform* t = transform.Get()) t->SetLocalPosition(value);
-        },
-        end, duration);
-    tween.SetTarget(transform);
-    return tween;
+    return Detail::PropertyTween<Vector3>(
+        transform, end, duration, Vector3::zero, [](Transform& t) { return t.localPosition(); },
+        [](Transform& t, Vector3 value) { t.SetLocalPosition(value); });
 }
 
 Tweener<float> TransformTweens::LocalMoveX(const Ref<Transform>& transform, float end, float duration) {
@@ -222,17 +191,9 @@ Tweener<Vector3> TransformTweens::Scale(const Ref<Transform>& transform, float e
 }
 
 Tweener<Vector3> TransformTweens::Scale(const Ref<Transform>& transform, Vector3 end, float duration) {
-    Tweener<Vector3> tween = Tween::To<Vector3>(
-        [transform] {
-            Transform* t = transform.Get();
-            return t ? t->localScale() : Vector3::one;
-        },
-        [transform](Vector3 value) {
-            if (Transform* t = transform.Get()) t->SetLocalScale(value);
-        },
-        end, duration);
-    tween.SetTarget(transform);
-    return tween;
+    return Detail::PropertyTween<Vector3>(
+        transform, end, duration, Vector3::one, [](Transform& t) { return t.localScale(); },
+        [](Transform& t, Vector3 value) { t.SetLocalScale(value); });
 }
 
 Tween TransformTweens::LocalRotate(const Ref<Transform>& transform, Vector3 endAngles, float duration,
@@ -246,31 +207,15 @@ Tween TransformTweens::Rotate(const Ref<Transform>& transform, Vector3 endAngles
 
 Tweener<Quaternion> TransformTweens::LocalRotateQuaternion(const Ref<Transform>& transform, Quaternion end,
                                                            float duration) {
-    Tweener<Quaternion> tween = Tween::To<Quaternion>(
-        [transform] {
-            Transform* t = transform.Get();
-            return t ? t->localRotation() : Quaternion::identity;
-        },
-        [transform](Quaternion value) {
-            if (Transform* t = transform.Get()) t->SetLocalRotation(value);
-        },
-        end, duration);
-    tween.SetTarget(transform);
-    return tween;
+    return Detail::PropertyTween<Quaternion>(
+        transform, end, duration, Quaternion::identity, [](Transform& t) { return t.localRotation(); },
+        [](Transform& t, Quaternion value) { t.SetLocalRotation(value); });
 }
 
 Tweener<Quaternion> TransformTweens::RotateQuaternion(const Ref<Transform>& transform, Quaternion end, float duration) {
-    Tweener<Quaternion> tween = Tween::To<Quaternion>(
-        [transform] {
-            Transform* t = transform.Get();
-            return t ? t->rotation() : Quaternion::identity;
-        },
-        [transform](Quaternion value) {
-            if (Transform* t = transform.Get()) t->SetRotation(value);
-        },
-        end, duration);
-    tween.SetTarget(transform);
-    return tween;
+    return Detail::PropertyTween<Quaternion>(
+        transform, end, duration, Quaternion::identity, [](Transform& t) { return t.rotation(); },
+        [](Transform& t, Quaternion value) { t.SetRotation(value); });
 }
 
 Tween TransformTweens::LookAt(const Ref<Transform>& transform, Vector3 worldPoint, float duration,

@@ -57,7 +57,11 @@ protected:
 
     void Render(float, float fraction, bool) override {
         if (!setter || !OwnersAlive()) return;
-        T value = TweenValue<T>::Lerp(startValue, endValue, EaseProgress(fraction));
+        // The ends are written as they are: start + (end - start) x 1 can miss end by a rounding step.
+        const float progress = EaseProgress(fraction);
+        T value = progress == 1.0f   ? endValue
+                  : progress == 0.0f ? startValue
+                                     : TweenValue<T>::Lerp(startValue, endValue, progress);
         try {
             setter(value);
         } catch (...) {

@@ -1,4 +1,4 @@
-// Resets, world scale and deferred destruction for engine objects.
+// Resets, world scale, filling the parent rectangle and deferred destruction for engine objects.
 #include "framework/helpers/EngineClassesExtension.h"
 
 #include "engine/math/Mathf.h"
@@ -27,6 +27,18 @@ void SetGlobalScale(const Engine::Ref<Engine::Transform>& transform, Engine::Vec
     const Engine::Vector3 lossy = transform->lossyScale();
     transform->SetLocalScale(Engine::Vector3(scale.x / SafeDivisor(lossy.x), scale.y / SafeDivisor(lossy.y),
                                              scale.z / SafeDivisor(lossy.z)));
+}
+
+void FillParent(const Engine::Ref<Engine::Transform>& transform) {
+    if (auto rect = transform->gameObject()->GetComponent<Engine::RectTransform>()) FillParent(rect);
+}
+
+void FillParent(const Engine::Ref<Engine::RectTransform>& rect) {
+    rect->SetAnchorMin(Engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(Engine::Vector2(1.0f, 1.0f));
+    rect->SetOffsetMin(Engine::Vector2(0.0f, 0.0f));
+    rect->SetOffsetMax(Engine::Vector2(0.0f, 0.0f));
+    rect->transform()->SetLocalScale(Engine::Vector3(1.0f, 1.0f, 1.0f));
 }
 
 void SafeDestroy(const Engine::Ref<Engine::Object>& object) { Engine::Object::Destroy(object); }

@@ -1,4 +1,5 @@
-// Resets, world scale, deferred destruction, resource instancing and scene-root lookups for engine objects.
+// Resets, world scale, filling the parent rectangle, deferred destruction, resource instancing and scene-root lookups
+// for engine objects.
 #pragma once
 
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Modules::General::EngineClassesExtension {
 
@@ -21,6 +23,10 @@ void LocalReset(const Engine::Ref<Engine::Transform>& transform, float z = 0.0f)
 void GlobalReset(const Engine::Ref<Engine::Transform>& transform, float z = 0.0f);
 // A local scale that gives this world scale; a parent scale of about 0 on an axis counts as the smallest float.
 void SetGlobalScale(const Engine::Ref<Engine::Transform>& transform, Engine::Vector3 scale);
+// Stretches a layout rectangle over its whole parent: anchors (0, 0)-(1, 1), zero offsets, local scale (1, 1, 1). A
+// transform without a rectangle transform on its object is left alone.
+void FillParent(const Engine::Ref<Engine::Transform>& transform);
+void FillParent(const Engine::Ref<Engine::RectTransform>& rect);
 // Destroyed at the end of this frame (never at once, so callers in the middle of a frame stay safe); none is
 // ignored.
 void SafeDestroy(const Engine::Ref<Engine::Object>& object);

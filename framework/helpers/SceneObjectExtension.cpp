@@ -1,4 +1,4 @@
-// Recursive layer settings and immediate drawing of a scene object's meshes at another pose.
+// Recursive layer and sorting settings and immediate drawing of a scene object's meshes at another pose.
 #include "framework/helpers/SceneObjectExtension.h"
 
 #include "engine/math/Matrix4x4.h"
@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace Modules::General {
 
@@ -52,6 +53,10 @@ void SceneObjectExtension::SetSortingLayerRecursively(const Engine::Ref<Engine::
     if (auto renderer = object->GetComponent<Engine::Renderer>()) {
         renderer->SetSortingLayerID(layerId);
         if (order) renderer->SetSortingOrder(*order);
+    }
+    if (auto canvas = object->GetComponent<Engine::Canvas>()) {
+        canvas->SetSortingLayerID(layerId);
+        if (order) canvas->SetSortingOrder(*order);
     }
     for (const auto& child : object->transform()->GetChildren()) {
         SetSortingLayerRecursively(child->gameObject(), layerId, order);

@@ -92,7 +92,8 @@ public:
 
     // The layer of the object and every descendant; nothing for none.
     static void SetLayerRecursively(const Engine::Ref<Engine::GameObject>& object, int layer);
-    // The renderer of the object and of every descendant gets the sorting layer id and, when given, the order.
+    // The renderer and the canvas of the object and of every descendant get the sorting layer id and, when given,
+    // the order.
     static void SetSortingLayerRecursively(const Engine::Ref<Engine::GameObject>& object, int layerId,
                                            std::optional<int> order = std::nullopt);
 

@@ -8,5 +8,6 @@ void GameRoots::Initialize() {
     guiCameraRef = guiCamera;
     gameRootRef = gameRoot;
     guiRootRef = guiRoot;
+    canvasScalerRef = canvasScaler;
     safeArea = Engine::Screen::safeArea();
 }

@@ -6,6 +6,7 @@
 #include "engine/objects/SceneComponent.h"
 #include "engine/objects/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 
 class GameRoots : public Engine::SceneComponent {
 public:
@@ -14,6 +15,7 @@ public:
     Engine::Ref<Engine::Camera> guiCamera;
     Engine::Ref<Engine::Transform> gameRoot;
     Engine::Ref<Engine::Transform> guiRoot;
+    Engine::Ref<Engine::UI::CanvasScaler> canvasScaler;  // of the interface canvas
 
     // Copies the references into the static properties and takes the screen's safe area of this moment.
     void Initialize();
@@ -27,6 +29,8 @@ public:
     // Screens, floating messages and interface effects are parented here.
     static Engine::Ref<Engine::Transform> GuiRoot() { return guiRootRef; }
     static void SetGuiRoot(Engine::Ref<Engine::Transform> value) { guiRootRef = std::move(value); }
+    static Engine::Ref<Engine::UI::CanvasScaler> CanvasScaler() { return canvasScalerRef; }
+    static void SetCanvasScaler(Engine::Ref<Engine::UI::CanvasScaler> value) { canvasScalerRef = std::move(value); }
     static Engine::Rect SafeArea() { return safeArea; }
     static void SetSafeArea(Engine::Rect value) { safeArea = value; }
 
@@ -35,5 +39,6 @@ private:
     static inline Engine::Ref<Engine::Camera> guiCameraRef;
     static inline Engine::Ref<Engine::Transform> gameRootRef;
     static inline Engine::Ref<Engine::Transform> guiRootRef;
+    static inline Engine::Ref<Engine::UI::CanvasScaler> canvasScalerRef;
     static inline Engine::Rect safeArea;
 };

@@ -19,6 +19,7 @@ public:
         SetAnimationEventHandler("ObjectHit", [this](const Engine::AnimationEvent& event) {
             Record("ObjectHit:" + event.stringParameter + ":" + std::to_string(event.intParameter));
         });
+        SetAnimationEventHandler("PopupShown", [this] { Record("PopupShown"); });
         SetAnimationEventHandler("DecorationComplete", [this] {
             Record("DecorationComplete");
             if (onComplete) onComplete();

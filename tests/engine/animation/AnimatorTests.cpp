@@ -12,6 +12,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 
 using namespace Engine;
@@ -92,6 +94,31 @@ TEST(Animator, ATriggerRunsItsStateAndItsEventCallsTheHandlerOnce) {
     FrameLoop::StepFrames(16, 0.125f);
     EXPECT_EQ(StateOf(*rig.animator), "Idle");  // the trigger was consumed
     EXPECT_EQ(rig.recorder->calls.size(), 1u);
+}
+
+TEST(Animator, APopupsShowClipFadesItsGroupInAndCallsItsEndEventOnce) {
+    TestWorld world;
+    auto show = Object::Create<AnimationClip>();
+    show->SetCurve("", AnimatedProperty::CanvasGroupAlpha, AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f));
+    show->SetCurve("Window", AnimatedProperty::SizeDeltaY, AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 600.0f));
+    show->AddEvent({0.5f, "PopupShown"});  // at the very end of a clip that then holds its last frame
+    auto controller = Object::Create<AnimatorController>();
+    controller->AddState("Show", show);
+    auto popup = GameObject::Create("Popup");
+    auto group = popup->AddComponent<CanvasGroup>();
+    auto window = GameObject::Create("Window");
+    window->transform()->SetParent(popup->transform(), false);
+    auto windowRect = window->AddComponent<RectTransform>();
+    auto recorder = popup->AddComponent<EventRecorder>();
+    popup->AddComponent<Animator>()->SetRuntimeAnimatorController(controller);
+
+    FrameLoop::StepFrames(2, 0.125f);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(windowRect->sizeDelta().y, 300.0f);
+    EXPECT_TRUE(recorder->calls.empty());
+    FrameLoop::StepFrames(20, 0.125f);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"PopupShown"}));
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
 }
 
 TEST(Animator, BoolAndIntParametersChooseTheTransitions) {

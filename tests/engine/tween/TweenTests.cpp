@@ -125,6 +125,22 @@ TEST_F(TweenBehaviour, YoyoLoopsPlayBackAndForth) {
     EXPECT_FALSE(tween.IsActive());
 }
 
+TEST_F(TweenBehaviour, EndsAreWrittenExactlyEvenWhereTheBlendWouldRoundAway) {
+    // start + (end - start) x 1 gives 0.234566152 here, a rounding step short of the end.
+    const float start = 0.763883412f, end = 0.234566167f;
+    const Ease eases[] = {Ease::Linear, Ease::OutQuad, Ease::OutBack, Ease::InOutElastic};
+    for (Ease ease : eases) {
+        float value = start;
+        Tween::To<float>([&] { return value; }, [&](float v) { value = v; }, end, 1.0f)
+            .SetEase(ease)
+            .SetLoops(2, LoopType::Yoyo);
+        Step(1.0f);
+        EXPECT_EQ(value, end) << static_cast<int>(ease);
+        Step(1.0f);
+        EXPECT_EQ(value, start) << static_cast<int>(ease);  // a yoyo comes back exactly
+    }
+}
+
 TEST_F(TweenBehaviour, ALargeFrameCrossesSeveralLoopsWithEachStepReported) {
     float value = 0.0f;
     int steps = 0;

@@ -1,4 +1,4 @@
-// Resets, world scale, deferred destruction, resource instancing and scene-root lookups.
+// Resets, world scale, filling the parent rectangle, deferred destruction, resource instancing and scene-root lookups.
 #include <gtest/gtest.h>
 
 #include "engine/loop/FrameLoop.h"
@@ -59,6 +59,41 @@ TEST(EngineClassesExtension, GlobalResetPlacesTheObjectInTheWorld) {
     EngineClassesExtension::GlobalReset(child->transform(), 7.0f);
     ExpectVector(child->transform()->position(), Vector3(0, 0, 7));
     ExpectVector(child->transform()->lossyScale(), Vector3(1, 1, 1));
+}
+
+TEST(EngineClassesExtension, FillParentStretchesALayoutRectangleOverItsParent) {
+    FrameworkTests::FrameworkTestWorld world;
+    auto parent = Engine::GameObject::Create("Panel")->AddComponent<Engine::RectTransform>();
+    parent->SetSizeDelta(Engine::Vector2(300, 200));
+    auto child = Engine::GameObject::Create("Background")->AddComponent<Engine::RectTransform>();
+    child->transform()->SetParent(parent->transform(), false);
+    child->SetAnchorMin(Engine::Vector2(0.2f, 0.3f));
+    child->SetAnchorMax(Engine::Vector2(0.4f, 0.5f));
+    child->SetSizeDelta(Engine::Vector2(12, 34));
+    child->SetAnchoredPosition(Engine::Vector2(5, -6));
+    child->transform()->SetLocalScale(Vector3(2, 3, 4));
+
+    EngineClassesExtension::FillParent(child->transform());
+    EXPECT_EQ(child->anchorMin(), Engine::Vector2(0, 0));
+    EXPECT_EQ(child->anchorMax(), Engine::Vector2(1, 1));
+    EXPECT_EQ(child->offsetMin(), Engine::Vector2(0, 0));
+    EXPECT_EQ(child->offsetMax(), Engine::Vector2(0, 0));
+    EXPECT_EQ(child->rect().size(), Engine::Vector2(300, 200));
+    ExpectVector(child->transform()->localScale(), Vector3(1, 1, 1));
+}
+
+TEST(EngineClassesExtension, FillParentLeavesAPlainTransformAlone) {
+    FrameworkTests::FrameworkTestWorld world;
+    auto parent = Engine::GameObject::Create("Parent");
+    auto child = Engine::GameObject::Create("Child");
+    child->transform()->SetParent(parent->transform());
+    child->transform()->SetLocalPosition(Vector3(1, 2, 3));
+    child->transform()->SetLocalScale(Vector3(2, 3, 4));
+
+    EngineClassesExtension::FillParent(child->transform());
+    EXPECT_EQ(child->transform()->localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(child->transform()->localScale(), Vector3(2, 3, 4));
+    EXPECT_FALSE(child->GetComponent<Engine::RectTransform>());
 }
 
 TEST(EngineClassesExtension, SafeDestroyWaitsForTheEndOfTheFrame) {

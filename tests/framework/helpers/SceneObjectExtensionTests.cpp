@@ -1,4 +1,5 @@
-// Component searches over a hierarchy, recursive layers, the material slot and effects played with children.
+// Component searches over a hierarchy, recursive layers and sorting, the material slot and effects played with
+// children.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderRegistry.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "framework/helpers/MaterialExtension.h"
 #include "framework/helpers/SceneObjectAnimationExtension.h"
 #include "framework/helpers/SceneObjectExtension.h"
@@ -92,6 +94,22 @@ TEST(SceneObjectExtension, SetsLayersAndSortingLayersThroughTheWholeTree) {
     SceneObjectExtension::SetSortingLayerRecursively(tree.root, 4, 2);
     EXPECT_EQ(renderer->sortingOrder(), 2);
     EXPECT_NO_THROW(SceneObjectExtension::SetLayerRecursively({}, 1));
+}
+
+TEST(SceneObjectExtension, SortingLayersReachTheCanvasesOfTheTreeToo) {
+    FrameworkTests::FrameworkTestWorld world;
+    auto tree = MakeTree();
+    auto root = tree.root->AddComponent<Engine::Canvas>();
+    auto nested = tree.a1->AddComponent<Engine::Canvas>();
+    nested->SetSortingOrder(7);
+    SceneObjectExtension::SetSortingLayerRecursively(tree.root, 3);
+    EXPECT_EQ(root->sortingLayerID(), 3);
+    EXPECT_EQ(nested->sortingLayerID(), 3);
+    EXPECT_EQ(nested->sortingOrder(), 7);
+    SceneObjectExtension::SetSortingLayerRecursively(tree.a, 4, 2);
+    EXPECT_EQ(root->sortingLayerID(), 3);
+    EXPECT_EQ(nested->sortingLayerID(), 4);
+    EXPECT_EQ(nested->sortingOrder(), 2);
 }
 
 TEST(SceneObjectAnimationExtension, EffectsPlayAndStopWithTheirChildSystems) {
