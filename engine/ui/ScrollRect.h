@@ -4,7 +4,9 @@
 // follow the position and set it when dragged; with auto-hide a scrollbar's object is active only while the
 // content is longer than the viewport. Movement runs in LateUpdate on unscaled time.
 //
-// A subclass may override SetContentAnchoredPosition and SetNormalizedPosition, through which every move passes.
+// A subclass may override SetContentAnchoredPosition (every drag, wheel and glide moves through it) and
+// SetNormalizedPosition (float, int) (the normalised setters and the scrollbars go through it); overriding the
+// latter hides the Vector2 form unless the subclass says `using ScrollRect::SetNormalizedPosition;`.
 #pragma once
 
 #include "core/events/Event.h"
