@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "core/errors/Exception.h"
@@ -17,14 +18,15 @@ constexpr int MouseButtonCount = 3;
 constexpr uint8_t Held = 1, Pressed = 2, Released = 4;
 
 struct InputEvent {
-    enum class Kind { Key, MouseButton, MousePosition, Touch };
+    enum class Kind { Key, MouseButton, MousePosition, MouseScroll, Text, Touch };
     explicit InputEvent(Kind kind) : kind(kind) {}
 
     Kind kind;
     int code = 0;  // key code, button or finger id
     bool down = false;
     TouchPhase phase = TouchPhase::Began;
-    Vector3 position;
+    Vector3 position;  // also the scroll delta
+    std::string text;
 };
 
 struct TrackedTouch {
@@ -44,6 +46,9 @@ struct State {
     std::array<uint8_t, KeyCodeCount> keys{};
     std::array<uint8_t, MouseButtonCount> buttons{};
     Vector3 mouse;
+    Vector2 scroll;     // this frame's
+    std::string typed;  // this frame's
+    bool mouseSeen = false;
     bool multiTouch = true;
     bool simulateMouse = true;
     bool touchHoldsButton = false;  // button 0 is down because of the first touch
@@ -144,9 +149,18 @@ void Apply(State& state, const InputEvent& event) {
             break;
         case InputEvent::Kind::MouseButton:
             ApplyPress(state.buttons[static_cast<size_t>(event.code)], event.down);
+            state.mouseSeen = true;
             break;
         case InputEvent::Kind::MousePosition:
             state.mouse = event.position;
+            state.mouseSeen = true;
+            break;
+        case InputEvent::Kind::MouseScroll:
+            state.scroll += Vector2(event.position.x, event.position.y);
+            state.mouseSeen = true;
+            break;
+        case InputEvent::Kind::Text:
+            state.typed += event.text;
             break;
         case InputEvent::Kind::Touch:
             if (Contains(state.deferredFingers, event.code) || !ApplyTouch(state, event)) {
@@ -227,6 +241,8 @@ void Input::EndFrame() {
     state.suppressed = false;
     for (uint8_t& flags : state.keys) flags &= Held;
     for (uint8_t& flags : state.buttons) flags &= Held;
+    state.scroll = Vector2();
+    state.typed.clear();
     state.touches.erase(std::remove_if(state.touches.begin(), state.touches.end(),
                                        [](const TrackedTouch& t) { return HasEnded(t.touch); }),
                         state.touches.end());
@@ -251,6 +267,9 @@ void Input::Reset() {
     state.keys.fill(0);
     state.buttons.fill(0);
     state.mouse = Vector3();
+    state.scroll = Vector2();
+    state.typed.clear();
+    state.mouseSeen = false;
     state.multiTouch = true;
     state.simulateMouse = true;
     state.touchHoldsButton = false;
@@ -279,6 +298,18 @@ bool Input::GetMouseButton(int button) { return ButtonFlags(button) & Held; }
 bool Input::GetMouseButtonUp(int button) { return ButtonFlags(button) & Released; }
 Vector3 Input::mousePosition() { return OpenState().mouse; }
 
+Vector2 Input::mouseScrollDelta() {
+    const State& state = OpenState();
+    return state.suppressed ? Vector2() : state.scroll;
+}
+
+bool Input::mousePresent() { return OpenState().mouseSeen; }
+
+std::string Input::inputString() {
+    const State& state = OpenState();
+    return state.suppressed ? std::string() : state.typed;
+}
+
 bool Input::GetKeyDown(KeyCode key) { return KeyFlags(key) & Pressed; }
 bool Input::GetKey(KeyCode key) { return KeyFlags(key) & Held; }
 bool Input::GetKeyUp(KeyCode key) { return KeyFlags(key) & Released; }
@@ -303,6 +334,19 @@ void Input::InjectMouseButton(int button, bool down) {
 void Input::InjectMousePosition(Vector3 position) {
     InputEvent event(InputEvent::Kind::MousePosition);
     event.position = Vector3(position.x, position.y, 0.0f);
+    Enqueue(event);
+}
+
+void Input::InjectMouseScroll(Vector2 delta) {
+    InputEvent event(InputEvent::Kind::MouseScroll);
+    event.position = Vector3(delta.x, delta.y, 0.0f);
+    Enqueue(event);
+}
+
+void Input::InjectText(std::string_view utf8) {
+    if (utf8.empty()) return;
+    InputEvent event(InputEvent::Kind::Text);
+    event.text = std::string(utf8);
     Enqueue(event);
 }
 

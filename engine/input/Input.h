@@ -1,6 +1,9 @@
 // Per-frame input: what the keys, mouse buttons and touches did, fixed for the frame when the frame first looks.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -43,6 +46,14 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();  // screen pixels from the bottom-left corner, z = 0
+    // The wheel's movement this frame (y positive away from the user); zero in a frame without scrolling.
+    static Vector2 mouseScrollDelta();
+    // Whether a mouse has reported anything since the last Reset (touches playing the mouse do not count).
+    static bool mousePresent();
+
+    // The text typed this frame, UTF-8: "\b" for each backspace and "\n" for each return, in typing order; "" in
+    // a frame without typing.
+    static std::string inputString();
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
@@ -52,6 +63,10 @@ public:
     static void InjectKey(KeyCode key, bool down);
     static void InjectMouseButton(int button, bool down);
     static void InjectMousePosition(Vector3 position);
+    // Adds to the frame's mouseScrollDelta.
+    static void InjectMouseScroll(Vector2 delta);
+    // Typed text (the window's text input, or a test); appended to the frame's inputString as given.
+    static void InjectText(std::string_view utf8);
     // Began starts a finger, Moved moves it, Stationary leaves it, Ended / Canceled lift it at `position`.
     // A finger shows one begin or end per frame: a tap begun and ended before one frame is Began in that frame
     // and Ended in the next. Events for a finger that is not down are ignored.

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -40,7 +41,17 @@ Ref<Canvas> Graphic::sortingCanvas() const { return depth() < 0 ? Ref<Canvas>() 
 
 bool Graphic::Raycast(Vector2 screenPoint, const Ref<Camera>& eventCamera) const {
     if (!isActiveAndEnabled() || !CanvasGroup::BlocksRaycasts(gameObject())) return false;
-    return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera);
+    if (!RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera)) return false;
+    // What a mask clips away is not there to be touched (a scrolled-out row of a list).
+    auto own = transform();
+    for (Transform* at = own ? own->parent().Get() : nullptr; at; at = at->parent().Get()) {
+        auto mask = at->GetComponent<RectMask2D>();
+        if (!mask || !mask->enabled()) continue;
+        if (!RectTransformUtility::RectangleContainsScreenPoint(mask->rectTransform(), screenPoint, eventCamera)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Graphic::Rebuild() {

@@ -60,9 +60,9 @@ public:
     Ref<Canvas> sortingCanvas() const;
     int depth() const;
 
-    // Whether a pointer at the screen point would land on it: active and enabled, inside its rectangle as the
-    // camera (none for overlays) sees it, and no canvas group above it stops raycasts. raycastTarget is the
-    // raycaster's to check.
+    // Whether a pointer at the screen point would land on it: active and enabled, inside its rectangle and the
+    // rectangle masks above it as the camera (none for overlays) sees them, and no canvas group above it lets
+    // raycasts through. raycastTarget is the raycaster's to check.
     virtual bool Raycast(Vector2 screenPoint, const Ref<Camera>& eventCamera) const;
 
     // The mesh must be built again before it is next drawn.

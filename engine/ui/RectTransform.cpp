@@ -32,6 +32,18 @@ void RequireNumber(float size, const char* parameter) {
 
 }  // namespace
 
+RectTransform::RectTransform(const RectTransform& original)
+    : Component(original),
+      minAnchor(original.minAnchor),
+      maxAnchor(original.maxAnchor),
+      pivotPoint(original.pivotPoint),
+      delta(original.delta),
+      anchored(original.anchored),
+      writtenLocal(original.writtenLocal),
+      synced(original.synced),
+      notifiedSize(original.notifiedSize),
+      sizeKnown(original.sizeKnown) {}
+
 Ref<RectTransform> RectTransform::Of(const Ref<GameObject>& object) {
     GameObject* live = object.Get();
     if (!live) return {};

@@ -32,6 +32,11 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
+    RectTransform() = default;
+    // A copy (Instantiate) keeps the placement, so under a parent of another size it keeps its anchored position;
+    // its size-change listeners are its own, and none at first.
+    RectTransform(const RectTransform& original);
+
     // The object's rectangle transform, added when it has none; none for none.
     static Ref<RectTransform> Of(const Ref<GameObject>& object);
 

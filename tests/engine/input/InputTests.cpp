@@ -342,3 +342,48 @@ TEST_F(InputTest, KeyOutsideTheTableIsNeverPressed) {
     EXPECT_FALSE(Input::GetKey(KeyCode::None));
     EXPECT_FALSE(Input::GetKeyDown(static_cast<KeyCode>(100000)));
 }
+
+TEST_F(InputTest, TypedTextIsTheFramesInOrderAndEndsWithIt) {
+    Input::InjectText("ca");
+    Input::InjectText("f\xC3\xA9\b");
+    Input::BeginFrame();
+    Input::InjectText("later");  // after the frame's first look
+
+    EXPECT_EQ(Input::inputString(), "caf\xC3\xA9\b");
+    Input::EndFrame();
+    EXPECT_EQ(Input::inputString(), "later");
+    Input::EndFrame();
+    EXPECT_EQ(Input::inputString(), "");
+}
+
+TEST_F(InputTest, TheWheelAddsUpOverAFrame) {
+    Input::InjectMouseScroll({0.0f, 1.0f});
+    Input::InjectMouseScroll({0.5f, 2.0f});
+
+    EXPECT_TRUE(Engine::ExactlyEqual(Input::mouseScrollDelta(), Vector2(0.5f, 3.0f)));
+    Input::EndFrame();
+    EXPECT_TRUE(Engine::ExactlyEqual(Input::mouseScrollDelta(), Vector2(0.0f, 0.0f)));
+}
+
+TEST_F(InputTest, AMouseIsPresentOnceItReportsNotWhenTouchesPlayIt) {
+    Input::InjectTouch(1, TouchPhase::Began, {5.0f, 5.0f});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::mousePresent());
+    Input::EndFrame();
+
+    Input::InjectMousePosition({1.0f, 2.0f, 0.0f});
+    Input::EndFrame();
+    EXPECT_TRUE(Input::mousePresent());
+    Input::Reset();
+    EXPECT_FALSE(Input::mousePresent());
+}
+
+TEST_F(InputTest, ResetInputAxesHidesTheFramesTextAndWheel) {
+    Input::InjectText("x");
+    Input::InjectMouseScroll({0.0f, 1.0f});
+    Input::ResetInputAxes();
+
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_TRUE(Engine::ExactlyEqual(Input::mouseScrollDelta(), Vector2(0.0f, 0.0f)));
+}

@@ -6,6 +6,7 @@
 #include "core/errors/Exception.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/World.h"
+#include "engine/resources/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/CanvasRig.h"
@@ -271,3 +272,24 @@ TEST_F(RectTransformTest, ASizeThatIsNotANumberIsAnArgumentErrorNamingIt) {
 }
 
 }  // namespace
+
+TEST_F(RectTransformTest, ACopyUnderAParentOfAnotherSizeKeepsItsPlacementButNotTheListeners) {
+    auto original = Child("Row");
+    original->SetAnchorMin(Vector2(0, 1));
+    original->SetAnchorMax(Vector2(1, 1));
+    original->SetPivot(Vector2(0.5f, 1));
+    original->SetSizeDelta(Vector2(-20, 50));
+    original->SetAnchoredPosition(Vector2(0, -10));
+    int heard = 0;
+    original->sizeChanged().Subscribe([&] { ++heard; });
+    auto wider = RectTransform::Of(GameObject::Create("Wider"));
+    wider->SetSizeDelta(Vector2(600, 300));
+
+    auto copy = Instantiate(original, wider->transform());
+    copy->SetSizeDelta(Vector2(-40, 50));
+
+    EXPECT_TRUE(ExactlyEqual(copy->anchoredPosition(), Vector2(0, -10)));
+    EXPECT_TRUE(ExactlyEqual(copy->pivot(), Vector2(0.5f, 1)));
+    EXPECT_TRUE(ExactlyEqual(copy->rect().size(), Vector2(560, 50)));
+    EXPECT_EQ(heard, 0);
+}

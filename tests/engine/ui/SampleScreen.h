@@ -1,6 +1,6 @@
 // A menu-like screen for looking at and timing the toolkit: a textured background, a title with an outline, a
-// list of rows laid out by groups, buttons drawn as sliced images with labels, a radial progress ring and a
-// half-transparent popup. Shared by its test and its benchmark; header-only, engine code only.
+// scroll list of rows laid out by groups with its scrollbar, buttons (sliced images with labels), a radial progress
+// ring and a half-transparent popup. Shared by its test and its benchmark; header-only, engine code only.
 #pragma once
 
 #include <algorithm>
@@ -13,12 +13,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
@@ -140,16 +144,25 @@ inline Ref<Camera> Build(int width, int height) {
     outline->SetEffectColor(Color(0.35f, 0.2f, 0.1f, 1));
     outline->SetEffectDistance(Vector2(3, -3));
 
-    // The list: a column of rows, each an icon, a name and a price.
+    // The list: a scroll view over a column of rows, each an icon, a name and a price; more rows than fit, so its
+    // scrollbar shows.
     auto list = Node("List", screen, Vector2(0.5f, 1), Vector2(0.5f, 1), Vector2(0, -700), Vector2(900, 760));
     Panel(list, rounded, Color(1, 1, 1, 0.85f));
-    auto column = list->gameObject()->AddComponent<VerticalLayoutGroup>();
-    column->SetPadding(RectOffset{30, 30, 30, 30});
+    auto viewport = Node("Viewport", list, Vector2(0, 0), Vector2(1, 1), Vector2(-20, 0), Vector2(-40, -24));
+    viewport->gameObject()->AddComponent<RectMask2D>();
+    viewport->gameObject()->AddComponent<Image>()->SetColor(Color(1, 1, 1, 0));
+    auto content = Node("Content", viewport, Vector2(0, 1), Vector2(1, 1));
+    content->SetPivot(Vector2(0.5f, 1));
+    auto column = content->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->SetPadding(RectOffset{18, 18, 18, 18});
     column->SetSpacing(16);
-    const char* drinks[] = {"Latte", "Cappuccino", "Flat white", "Mocha", "Macchiato", "Cortado"};
-    for (int i = 0; i < 6; ++i) {
-        auto row = Node("Row" + std::to_string(i), list, Vector2(0, 1), Vector2(0, 1));
+    content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    const char* drinks[] = {"Latte",   "Cappuccino", "Flat white", "Mocha",     "Macchiato",
+                            "Cortado", "Americano",  "Espresso",   "Ristretto", "Affogato"};
+    for (int i = 0; i < 10; ++i) {
+        auto row = Node("Row" + std::to_string(i), content, Vector2(0, 1), Vector2(0, 1));
         Panel(row, rounded, i % 2 ? Color(0.93f, 0.87f, 0.8f, 1) : Color(0.98f, 0.94f, 0.88f, 1));
+        row->gameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(104);
         auto cells = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
         cells->SetPadding(RectOffset{16, 24, 12, 12});
         cells->SetSpacing(20);
@@ -157,15 +170,29 @@ inline Ref<Camera> Build(int width, int height) {
         auto icon = Node("Icon", row, Vector2(0, 0), Vector2(0, 0));
         auto iconImage = icon->gameObject()->AddComponent<Image>();
         iconImage->SetSprite(rounded);
-        iconImage->SetColor(Color(0.45f + 0.08f * i, 0.28f, 0.15f, 1));
+        iconImage->SetColor(Color(0.45f + 0.05f * i, 0.28f, 0.15f, 1));
         auto iconSize = icon->gameObject()->AddComponent<LayoutElement>();
         iconSize->SetPreferredWidth(80);
         auto name = Label("Name", row, drinks[i], 52, Color(0.25f, 0.15f, 0.1f, 1), TextAnchor::MiddleLeft);
         name->gameObject()->AddComponent<LayoutElement>()->SetFlexibleWidth(1);
-        auto price = Label("Price", row, std::to_string(3 + i) + ".50", 48, Color(0.5f, 0.3f, 0.15f, 1),
+        auto price = Label("Price", row, std::to_string(3 + i % 6) + ".50", 48, Color(0.5f, 0.3f, 0.15f, 1),
                            TextAnchor::MiddleRight);
         price->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(140);
     }
+    auto barTrack = Node("Scrollbar", list, Vector2(1, 0), Vector2(1, 1), Vector2(-22, 0), Vector2(16, -40));
+    Panel(barTrack, rounded, Color(0.5f, 0.35f, 0.25f, 0.25f));
+    auto handle =
+        Node("Handle", Node("Sliding Area", barTrack, Vector2(0, 0), Vector2(1, 1)), Vector2(0, 0), Vector2(1, 1));
+    Panel(handle, rounded, Color(0.5f, 0.35f, 0.25f, 0.8f));
+    auto bar = barTrack->gameObject()->AddComponent<Scrollbar>();
+    bar->SetDirection(Scrollbar::Direction::BottomToTop);
+    bar->SetHandleRect(handle);
+    auto scroll = list->gameObject()->AddComponent<ScrollRect>();
+    scroll->SetViewport(viewport);
+    scroll->SetContent(content);
+    scroll->SetHorizontal(false);
+    scroll->SetVerticalScrollbar(bar);
+    scroll->SetVerticalScrollbarVisibility(ScrollRect::ScrollbarVisibility::AutoHide);
 
     // A radial progress ring with its percentage.
     auto ring = Node("Progress", screen, Vector2(0.5f, 0), Vector2(0.5f, 0), Vector2(0, 660), Vector2(300, 300));
@@ -190,6 +217,7 @@ inline Ref<Camera> Build(int width, int height) {
     for (int i = 0; i < 3; ++i) {
         auto button = Node(std::string(captions[i]) + "Button", buttons, Vector2(0, 0), Vector2(0, 0));
         Panel(button, rounded, faces[i]);
+        button->gameObject()->AddComponent<Button>();
         button->gameObject()->AddComponent<Shadow>()->SetEffectDistance(Vector2(0, -8));
         Label("Label", button, captions[i], 64, Color::white);
     }
