@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/events/UnityEvent.h"
+#include "engine/ui/events/ListenerEvent.h"
 
 namespace Engine::UI {
 
 class Button : public Selectable, public EventSystems::IPointerClickHandler {
 public:
-    using ButtonClickedEvent = Events::UnityEvent<>;
+    using ButtonClickedEvent = Events::ListenerEvent<>;
 
     ButtonClickedEvent& onClick() noexcept { return clicked; }
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/events/UnityEvent.h"
+#include "engine/ui/events/ListenerEvent.h"
 
 namespace Engine::UI {
 
@@ -22,7 +22,7 @@ public:
         std::string text;
         Ref<Sprite> image;
     };
-    using DropdownEvent = Events::UnityEvent<int>;
+    using DropdownEvent = Events::ListenerEvent<int>;
 
     Dropdown() = default;
     // A copy has no list open.

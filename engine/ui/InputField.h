@@ -11,7 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/events/UnityEvent.h"
+#include "engine/ui/events/ListenerEvent.h"
 
 namespace Engine::UI {
 
@@ -20,9 +20,9 @@ public:
     // Standard takes any character; IntegerNumber digits with one leading minus; DecimalNumber also one point;
     // Alphanumeric letters and digits (ASCII).
     enum class ContentType { Standard = 0, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4 };
-    using OnChangeEvent = Events::UnityEvent<const std::string&>;
-    using SubmitEvent = Events::UnityEvent<const std::string&>;
-    using SelectionEvent = Events::UnityEvent<const std::string&>;
+    using OnChangeEvent = Events::ListenerEvent<const std::string&>;
+    using SubmitEvent = Events::ListenerEvent<const std::string&>;
+    using SelectionEvent = Events::ListenerEvent<const std::string&>;
 
     InputField() = default;
     // A copy starts unfocused.

@@ -16,7 +16,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/events/EventInterfaces.h"
-#include "engine/ui/events/UnityEvent.h"
+#include "engine/ui/events/ListenerEvent.h"
 
 namespace Engine::UI {
 
@@ -30,7 +30,7 @@ public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     // AutoHideAndExpandViewport also widens (or heightens) the viewport over a hidden scrollbar's place.
     enum class ScrollbarVisibility { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
-    using ScrollRectEvent = Events::UnityEvent<Vector2>;
+    using ScrollRectEvent = Events::ListenerEvent<Vector2>;
 
     ScrollRect() = default;
     // A copy starts at rest and listens to its own scrollbars once enabled.

@@ -5,7 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/events/UnityEvent.h"
+#include "engine/ui/events/ListenerEvent.h"
 
 namespace Engine::UI {
 
@@ -15,7 +15,7 @@ class Scrollbar : public Selectable,
                   public EventSystems::IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
-    using ScrollEvent = Events::UnityEvent<float>;
+    using ScrollEvent = Events::ListenerEvent<float>;
 
     // 0..1 (clamped); raises onValueChanged when it changes.
     float value() const noexcept { return current; }

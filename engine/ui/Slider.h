@@ -6,7 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/events/UnityEvent.h"
+#include "engine/ui/events/ListenerEvent.h"
 
 namespace Engine::UI {
 
@@ -15,7 +15,7 @@ class Slider : public Selectable,
                public EventSystems::IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
-    using SliderEvent = Events::UnityEvent<float>;
+    using SliderEvent = Events::ListenerEvent<float>;
 
     // 0 and 1 by default; changing a limit clamps the value again (raising onValueChanged when it moves).
     float minValue() const noexcept { return low; }

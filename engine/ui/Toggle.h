@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/events/UnityEvent.h"
+#include "engine/ui/events/ListenerEvent.h"
 
 namespace Engine::UI {
 
@@ -12,7 +12,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public EventSystems::IPointerClickHandler {
 public:
-    using ToggleEvent = Events::UnityEvent<bool>;
+    using ToggleEvent = Events::ListenerEvent<bool>;
 
     // Off by default.
     bool isOn() const noexcept { return on; }

@@ -16,13 +16,13 @@
 namespace Engine::Events {
 
 template <class... Args>
-class UnityEvent {
+class ListenerEvent {
 public:
     using Listener = Core::Delegate<void(Args...)>;
 
-    UnityEvent() = default;
-    UnityEvent(const UnityEvent&) {}
-    UnityEvent& operator=(const UnityEvent&) {
+    ListenerEvent() = default;
+    ListenerEvent(const ListenerEvent&) {}
+    ListenerEvent& operator=(const ListenerEvent&) {
         listeners.reset();
         return *this;
     }
