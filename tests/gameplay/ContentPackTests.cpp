@@ -12,6 +12,7 @@
 
 #include "core/enums/EnumNames.h"
 #include "engine/render/Material.h"
+#include "framework/helpers/TargetSettings.h"
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "game/levels/LevelsData.h"
 #include "gameplay/AutoPitcherData.h"
@@ -25,6 +26,7 @@
 #include "gameplay/ThemesData.h"
 #include "gameplay/shaders/DistanceField.h"
 #include "gameplay/shaders/PaintKernel.h"
+#include "platform/device/DeviceServicesSettings.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "tests/gameplay/ShippedPictures.h"
 
@@ -60,6 +62,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     ShippedContent shipped;
     LevelsData::RegisterAsset();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
+    Modules::General::TargetSettings::RegisterAsset();
+    Modules::General::DeviceServicesSettings::RegisterAsset();
     const std::map<std::string, std::function<bool(const std::string&)>> loads = {
         TypedLoad<CoffeeSurfaceData>(),
         TypedLoad<CommonDistortionSettings>(),
@@ -72,7 +76,9 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<SprinkleData>(),
         TypedLoad<Engine::Material>(),
         TypedLoad<LevelsData>(),
-        TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>()};
+        TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>(),
+        TypedLoad<Modules::General::TargetSettings>(),
+        TypedLoad<Modules::General::DeviceServicesSettings>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;
     LogCapture log;
