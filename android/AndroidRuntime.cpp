@@ -4,13 +4,16 @@
 #include "android/java/JavaClass.h"
 #include "android/java/JavaLibraryThread.h"
 #include "android/java/JavaVM.h"
+#include "android/os/BuildVersion.h"
 #include "android/quarrin/AppHostClass.h"
 #include "android/quarrin/QuarrinCallbacks.h"
 #include "android/quarrin/StorageServiceClass.h"
+#include "android/xubridge/UtilitiesJava.h"
 #include "android/xubridge/XUActivityJava.h"
 #include "android/xubridge/XUBridgeCallbackInterface.h"
 #include "android/xubridge/XUGPGSJavaDevice.h"
 #include "android/xubridge/XULocalUserGPGSJava.h"
+#include "android/xubridge/XUNetworkReachabilityJava.h"
 #include "android/xubridge/XUSavedGamesGPGSJava.h"
 #include "android/xubridge/XUSocialGPGSJava.h"
 
@@ -19,6 +22,8 @@ namespace Android::Runtime {
 void Install() {
     XUBridge::DefineBridgeCallbackInterface();
     XUBridge::XUActivityJava::Define();
+    XUBridge::XUNetworkReachabilityJava::Define();
+    XUBridge::UtilitiesJava::Define();
     XUBridge::XUGPGSJavaDevice::Reset();
     XUBridge::XUSocialGPGSJava::Define();
     XUBridge::XULocalUserGPGSJava::Define();
@@ -26,6 +31,7 @@ void Install() {
     Quarrin::DefineCallbackInterfaces();
     Quarrin::DefineStorageServiceClass();
     Quarrin::DefineAppHostClass();
+    Os::BuildVersion::Define();
 }
 
 void ResetForTests() {

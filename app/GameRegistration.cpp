@@ -13,6 +13,8 @@
 #include "gameplay/GameplayDataAssets.h"
 #include "gameplay/shaders/CoffeeShaders.h"
 #include "platform/bridge/XUTextureManager.h"
+#include "platform/device/AdvertisingIdentifierService.h"
+#include "platform/device/DeviceServicesRegistration.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
 
 void RegisterGame() {
@@ -28,10 +30,12 @@ void RegisterGame() {
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
+    Modules::General::RegisterDeviceServices();
 
     // The methods that run at engine start, before the first scene, in this order.
     Modules::General::ThreadDispatcher::RegisterEngineStartHooks();
     Modules::General::GUIDMapper::RegisterEngineStartHooks();
+    Modules::General::AdvertisingIdentifierService::RegisterEngineStartHooks();
     XUTextureManager::RegisterEngineStartHooks();
 
     RegisterBootScene();

@@ -42,6 +42,37 @@ JavaClass& JavaClass::AddInterfaceMethod(std::string methodName, const std::stri
     return *this;
 }
 
+JavaClass& JavaClass::AddStaticField(std::string fieldName, std::string descriptor, JavaValue value) {
+    std::lock_guard<std::mutex> lock(fieldsMutex);
+    fields.push_back(Field{std::move(fieldName), std::move(descriptor), std::move(value)});
+    return *this;
+}
+
+JavaValue JavaClass::GetStaticField(const std::string& fieldName, const std::string& descriptor) const {
+    JavaVM::RequireAttachedThread();
+    std::lock_guard<std::mutex> lock(fieldsMutex);
+    for (const Field& field : fields) {
+        if (field.name == fieldName && field.descriptor == descriptor) return field.value;
+    }
+    ThrowNoSuchField(fieldName, descriptor);
+}
+
+void JavaClass::SetStaticField(const std::string& fieldName, JavaValue value) {
+    std::lock_guard<std::mutex> lock(fieldsMutex);
+    for (Field& field : fields) {
+        if (field.name == fieldName) {
+            field.value = std::move(value);
+            return;
+        }
+    }
+    ThrowNoSuchField(fieldName, "?");
+}
+
+void JavaClass::ThrowNoSuchField(const std::string& fieldName, const std::string& descriptor) const {
+    throw JavaException(NoSuchFieldError, "no \"" + descriptor + "\" field \"" + fieldName + "\" in class \"" +
+                                              ClassDescriptor(name) + "\" or its superclasses");
+}
+
 const JavaClass::Method* JavaClass::Find(const std::string& methodName, const JavaArgs& args,
                                          const std::string* returnType, bool wantStatic) const {
     for (const Method& method : methods) {

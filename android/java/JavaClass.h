@@ -35,12 +35,22 @@ public:
     // ("(Ljava/lang/String;Z)V"); a malformed one throws Core::ArgumentException("signature").
     JavaClass& AddStaticMethod(std::string methodName, const std::string& signature, JavaMethodBody body);
     JavaClass& AddInterfaceMethod(std::string methodName, const std::string& signature);
+    // A static field of the JNI type descriptor ("Ljava/lang/String;", "I"), declared while the class is defined.
+    JavaClass& AddStaticField(std::string fieldName, std::string descriptor, JavaValue value);
 
     // Runs the static method on the calling thread, which must be attached (JavaVM::RequireAttachedThread).
     // returnType is the descriptor the caller expects: "V", "Z", "I", "J", "Ljava/lang/String;". No match
     // throws JavaException(NoSuchMethodError, "no static method \"L<class>;.<name><signature of the call>\"");
     // what the body throws reaches the caller unchanged.
     JavaValue CallStatic(const std::string& methodName, const JavaArgs& args, const std::string& returnType) const;
+
+    // JNI GetStatic<Type>Field on the calling thread, which must be attached. A field missing by name or
+    // descriptor throws JavaException(NoSuchFieldError, "no \"<descriptor>\" field \"<name>\" in class
+    // \"L<class>;\" or its superclasses").
+    JavaValue GetStaticField(const std::string& fieldName, const std::string& descriptor) const;
+    // The Java side giving a field another value (from the test driver, on any thread); a field that was never
+    // declared throws as GetStaticField.
+    void SetStaticField(const std::string& fieldName, JavaValue value);
 
     // True when the interface declares a method of that name accepting these arguments.
     bool DeclaresInterfaceMethod(const std::string& methodName, const JavaArgs& args) const;
@@ -60,9 +70,18 @@ private:
     const Method* Find(const std::string& methodName, const JavaArgs& args, const std::string* returnType,
                        bool wantStatic) const;
 
+    struct Field {
+        std::string name;
+        std::string descriptor;
+        JavaValue value;
+    };
+    [[noreturn]] void ThrowNoSuchField(const std::string& fieldName, const std::string& descriptor) const;
+
     std::string name;
     bool isInterface;
     std::vector<Method> methods;
+    mutable std::mutex fieldsMutex;
+    std::vector<Field> fields;  // guarded by fieldsMutex
     mutable std::mutex callsMutex;
     mutable std::vector<JavaCall> calls;  // a log, written by const calls
 };

@@ -25,6 +25,7 @@ private:
 // The Java error kinds this stand-in raises.
 inline constexpr const char* ClassNotFoundException = "java.lang.ClassNotFoundException";
 inline constexpr const char* NoSuchMethodError = "java.lang.NoSuchMethodError";
+inline constexpr const char* NoSuchFieldError = "java.lang.NoSuchFieldError";
 inline constexpr const char* ClassCastException = "java.lang.ClassCastException";
 inline constexpr const char* IllegalArgumentException = "java.lang.IllegalArgumentException";
 inline constexpr const char* IllegalStateException = "java.lang.IllegalStateException";

@@ -133,6 +133,15 @@ public:
     // FormatException "String was not recognized as a valid DateTime." when TryParse fails.
     static DateTime Parse(std::string_view text, DateTimeStyles styles = DateTimeStyles::None);
 
+    // Reads text that follows format character by character, with no white space allowed anywhere: yyyy, MM,
+    // dd, HH, mm and ss take exactly that many digits, a run of one to seven f takes exactly that many digits
+    // of the fraction, and every other character of the format must appear as itself. Each field must be in
+    // range (the day for its month); fields the format leaves out are 0001-01-01 00:00:00. A run of those
+    // letters of any other width makes the format unusable and every text fail. The result is unspecified.
+    static bool TryParseExact(std::string_view text, std::string_view format, DateTime& result);
+    // FormatException "String was not recognized as a valid DateTime." when TryParseExact fails.
+    static DateTime ParseExact(std::string_view text, std::string_view format);
+
 private:
     struct RawTag {};
     constexpr DateTime(RawTag, int64_t ticks, DateTimeKind kind, bool ambiguousDaylight)

@@ -61,6 +61,40 @@ ExtendedVersion::ExtendedVersion(std::string_view version) {
     stringRepresentation = Join(splitStringRepresentation);
 }
 
+ExtendedVersion ExtendedVersion::ParseVersion(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = text.find(VersionSeparator, start);
+        parts.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 4)
+        throw Core::ArgumentException("Version string portion was too short or too long.", "input");
+    std::vector<int32_t> values;
+    for (std::string_view part : parts) {
+        int32_t value = 0;
+        const Core::NumberParseStatus status = Core::TryParseInteger(part, Core::NumberStyles::Integer, value);
+        if (status == Core::NumberParseStatus::Format)
+            throw Core::FormatException("Input string was not in a correct format.");
+        if (status == Core::NumberParseStatus::Overflow)
+            throw Core::OverflowException("Value was either too large or too small for an Int32.");
+        if (value < 0)
+            throw Core::ArgumentOutOfRangeException("version",
+                                                    "Version's parameters must be greater than or equal to zero.");
+        values.push_back(value);
+    }
+    return ExtendedVersion(values);
+}
+
+std::optional<ExtendedVersion> ExtendedVersion::TryParseVersion(std::string_view text) {
+    try {
+        return ParseVersion(text);
+    } catch (const Core::Exception&) {
+        return std::nullopt;
+    }
+}
+
 bool ExtendedVersion::Equals(const ExtendedVersion& other) const {
     return splitStringRepresentation == other.splitStringRepresentation;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,17 @@ public:
     // part that is not an Int32 (an empty part included); ArgumentOutOfRangeException("subversion", "Negative
     // version numbers like <part> are not allowed!") for a negative one.
     explicit ExtendedVersion(std::string_view version);
+
+    // The store's version form, as the runtime's Version reads it: two to four parts, each an Int32 that may
+    // carry white space around it and a '+' sign, kept in plain decimal so "1.02" and "1.2" are one version; a
+    // missing part is lower than any present one (1.2 < 1.2.0). ArgumentException("Version string portion was
+    // too short or too long.", "input") for fewer than two or more than four parts; FormatException "Input
+    // string was not in a correct format." for a part that is no integer; ArgumentOutOfRangeException(
+    // "version", "Version's parameters must be greater than or equal to zero.") for a negative part;
+    // OverflowException "Value was either too large or too small for an Int32." beyond Int32.
+    static ExtendedVersion ParseVersion(std::string_view text);
+    // The same without throwing: nothing for any text ParseVersion refuses.
+    static std::optional<ExtendedVersion> TryParseVersion(std::string_view text);
 
     // The parts' texts joined with '.'.
     const std::string& StringRepresentation() const { return stringRepresentation; }

@@ -12,6 +12,7 @@
 
 #include "core/enums/EnumNames.h"
 #include "engine/render/Material.h"
+#include "framework/helpers/TargetSettings.h"
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "game/cafe/CafeUpgradeData.h"
 #include "game/levels/LevelsData.h"
@@ -29,6 +30,7 @@
 #include "gameplay/ThemesData.h"
 #include "gameplay/shaders/DistanceField.h"
 #include "gameplay/shaders/PaintKernel.h"
+#include "platform/device/DeviceServicesSettings.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "tests/gameplay/ShippedPictures.h"
 
@@ -68,6 +70,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     CafeUpgradeData::RegisterAsset();
     RateUsData::RegisterAsset();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
+    Modules::General::TargetSettings::RegisterAsset();
+    Modules::General::DeviceServicesSettings::RegisterAsset();
     const std::map<std::string, std::function<bool(const std::string&)>> loads = {
         TypedLoad<CoffeeSurfaceData>(),
         TypedLoad<CommonDistortionSettings>(),
@@ -84,7 +88,9 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<ChestsData>(),
         TypedLoad<CafeUpgradeData>(),
         TypedLoad<RateUsData>(),
-        TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>()};
+        TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>(),
+        TypedLoad<Modules::General::TargetSettings>(),
+        TypedLoad<Modules::General::DeviceServicesSettings>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;
     LogCapture log;

@@ -117,3 +117,32 @@ TEST_F(JavaClassTest, UnattachedThreadsAreRefused) {
     EXPECT_TRUE(callThrew);
     EXPECT_TRUE(utilities->Calls().empty());
 }
+
+TEST_F(JavaClassTest, StaticFieldsReadByNameAndTypeOnAttachedThreads) {
+    auto build = JavaClassLoader::DefineClass("android.os.Build$VERSION");
+    build->AddStaticField("RELEASE", "Ljava/lang/String;", "14").AddStaticField("SDK_INT", "I", 34);
+    EXPECT_EQ(build->GetStaticField("RELEASE", "Ljava/lang/String;").AsString(), "14");
+    EXPECT_EQ(build->GetStaticField("SDK_INT", "I").AsInt(), 34);
+    build->SetStaticField("RELEASE", JavaValue());
+    EXPECT_TRUE(build->GetStaticField("RELEASE", "Ljava/lang/String;").IsNull());
+
+    try {
+        build->GetStaticField("SDK_INT", "Ljava/lang/String;");
+        FAIL() << "a field read as another type";
+    } catch (const JavaException& error) {
+        EXPECT_EQ(error.JavaClassName(), NoSuchFieldError);
+        EXPECT_EQ(error.Detail(),
+                  "no \"Ljava/lang/String;\" field \"SDK_INT\" in class \"Landroid/os/Build$VERSION;\" or its "
+                  "superclasses");
+    }
+    bool threw = false;
+    std::thread worker([&] {
+        try {
+            build->GetStaticField("RELEASE", "Ljava/lang/String;");
+        } catch (const Core::InvalidOperationException&) {
+            threw = true;
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(threw);
+}

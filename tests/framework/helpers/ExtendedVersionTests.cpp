@@ -125,3 +125,54 @@ TEST(ExtendedVersion, RejectsBadNumbers) {
         EXPECT_EQ(error.Message(), "Negative version numbers like -3 are not allowed!");
     }
 }
+
+TEST(ExtendedVersion, StoreFormOrdersByValuesWithAMissingPartLowest) {
+    struct Case {
+        const char* left;
+        const char* right;
+        int expected;
+    };
+    const Case cases[] = {
+        {"1.2", "1.2.0", -1},  {"1.2.0", "1.2.0.0", -1}, {"1.2.3", "1.3.0", -1},  {"1.3.0", "1.3.0", 0},
+        {"1.02", "1.2", 0},    {"1.10.0", "1.9.9", 1},   {"2.0", "1.99.99", 1},   {"1.2.9", "1.3", -1},
+        {" 1 . 2 ", "1.2", 0}, {"+1.2", "1.2", 0},       {"1.2.3.4", "1.2.3", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " vs " + c.right);
+        const ExtendedVersion left = ExtendedVersion::ParseVersion(c.left);
+        const ExtendedVersion right = ExtendedVersion::ParseVersion(c.right);
+        EXPECT_EQ(left.CompareTo(right), c.expected);
+        EXPECT_EQ(left == right, c.expected == 0);
+    }
+    EXPECT_EQ(ExtendedVersion::ParseVersion("01.002.3").ToString(), "1.2.3");
+}
+
+TEST(ExtendedVersion, StoreFormRefusesWhatTheRuntimeVersionRefuses) {
+    struct Case {
+        const char* text;
+        const char* type;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1", "System.ArgumentException", "Version string portion was too short or too long."},
+        {"1.2.3.4.5", "System.ArgumentException", "Version string portion was too short or too long."},
+        {"", "System.ArgumentException", "Version string portion was too short or too long."},
+        {"1.x", "System.FormatException", "Input string was not in a correct format."},
+        {"1..2", "System.FormatException", "Input string was not in a correct format."},
+        {"1.2.", "System.FormatException", "Input string was not in a correct format."},
+        {"1.2-beta", "System.FormatException", "Input string was not in a correct format."},
+        {"1.-2", "System.ArgumentOutOfRangeException", "Version's parameters must be greater than or equal to zero."},
+        {"1.2147483648", "System.OverflowException", "Value was either too large or too small for an Int32."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_FALSE(ExtendedVersion::TryParseVersion(c.text).has_value());
+        try {
+            ExtendedVersion::ParseVersion(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const Core::Exception& error) {
+            EXPECT_STREQ(error.TypeName(), c.type);
+            EXPECT_EQ(error.Message(), c.message);
+        }
+    }
+}

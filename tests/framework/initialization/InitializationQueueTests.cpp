@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/errors/Exception.h"
 #include "android/AndroidRuntime.h"
+#include "core/errors/Exception.h"
 #include "core/types/TypeRegistration.h"
 #include "engine/loop/Debug.h"
 #include "framework/helpers/CustomDebug.h"
@@ -350,7 +350,11 @@ TEST(InitializationQueueConfiguration, ShippedAssetStartsEveryServiceAndRegister
                                             "Modules.General.DataStateService, Modules.General",
                                             "Modules.General.SystemPopupService, Modules.General",
                                             "Modules.General.StatisticsManager, Modules.General",
-                                            "Modules.General.RemoteAvailabilityService, Modules.General"};
+                                            "Modules.General.RemoteAvailabilityService, Modules.General",
+                                            "Modules.General.AdvertisingIdentifierService, Modules.General",
+                                            "Modules.General.CheckServerTimeService, Modules.General",
+                                            "Modules.General.GeoService, Modules.General",
+                                            "Modules.General.InAppUpdateChecker, Modules.General"};
     ASSERT_EQ(shipped->ServiceBindings().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(shipped->ServiceBindings()[i].serviceClass, expected[i]);
