@@ -41,8 +41,7 @@ RectTransform::RectTransform(const RectTransform& original)
       anchored(original.anchored),
       writtenLocal(original.writtenLocal),
       synced(original.synced),
-      notifiedSize(original.notifiedSize),
-      sizeKnown(original.sizeKnown) {}
+      notifiedSize(original.notifiedSize) {}
 
 Ref<RectTransform> RectTransform::Of(const Ref<GameObject>& object) {
     GameObject* live = object.Get();
@@ -213,11 +212,6 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 void RectTransform::NotifyIfResized() {
     if (notifying || !Detail::IsAlive(*this)) return;
     const Vector2 size = rect().size();
-    if (!sizeKnown) {
-        sizeKnown = true;
-        notifiedSize = size;
-        return;
-    }
     if (size.x == notifiedSize.x && size.y == notifiedSize.y) return;
     notifiedSize = size;
     notifying = true;

@@ -104,8 +104,9 @@ private:
     mutable Vector2 anchored;
     mutable Vector2 writtenLocal;  // the local x, y this component last wrote to the Transform
     mutable bool synced = false;
-    Vector2 notifiedSize;
-    bool sizeKnown = false;
+    // A new rectangle has point anchors, so its size is its size delta whatever its parent: the first resize
+    // is measured from there.
+    Vector2 notifiedSize{100.0f, 100.0f};
     bool notifying = false;
     Canvas* drivingCanvas = nullptr;  // the root canvas placing this rectangle, set by the canvas
     Core::Event<> onSizeChanged;

@@ -176,6 +176,16 @@ TEST_F(RectTransformTest, SizeChangesAreAnnouncedOnceEachAndOnlyWhenTheSizeChang
     EXPECT_EQ(raised, 1);
 }
 
+TEST_F(RectTransformTest, TheFirstResizeOfANewRectangleIsAnnounced) {
+    auto fresh = RectTransform::Of(GameObject::Create("Fresh"));
+    int raised = 0;
+    auto token = fresh->sizeChanged().Subscribe([&] { ++raised; });
+    fresh->SetSizeDelta(Vector2(200, 100));
+    EXPECT_EQ(raised, 1);
+    fresh->SetSizeDelta(Vector2(200, 100));
+    EXPECT_EQ(raised, 1);
+}
+
 TEST(RectTransformOnCanvas, AChildResizedThroughItsParentIsAnnouncedByTheCanvasUpdate) {
     UiTests::CanvasRig rig(1080, 1920);
     auto panel = rig.Element("Panel", {}, Vector2(0.5f, 0.5f), Vector2(0.5f, 0.5f));
