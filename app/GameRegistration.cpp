@@ -11,8 +11,10 @@
 #include "game/flow/ProjectLayers.h"
 #include "gameplay/CoffeeSurfaceTemplate.h"
 #include "gameplay/GameplayDataAssets.h"
+#include "gameplay/GameplayTemplates.h"
 #include "gameplay/shaders/CoffeeShaders.h"
 #include "platform/bridge/XUTextureManager.h"
+#include "ui/screens/InLevelScreenTemplates.h"
 
 void RegisterGame() {
     // The device side first: the engine-start methods below call into it.
@@ -23,6 +25,8 @@ void RegisterGame() {
     RegisterCoffeeShaders();
     RegisterGameplayDataAssets();
     CoffeeSurfaceTemplate::Register();
+    GameplayTemplates::Register();
+    InLevelScreenTemplates::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
