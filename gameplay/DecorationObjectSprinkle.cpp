@@ -65,5 +65,5 @@ void DecorationObjectSprinkle::FreezeSelf(bool freeze) {
         return;
     }
     decorParticleSystem->Play();
-    decorParticleSystem->emission().enabled = false;
+    decorParticleSystem->Stop(true, Engine::ParticleSystemStopBehavior::StopEmitting);
 }

@@ -67,10 +67,11 @@ public:
     }
     ~CupRig() { StickTwister::ResetForTests(); }
 
-    // The level service now chooses among these levels only.
+    // The level service now chooses among these levels only (a bonus level among them is due at once).
     void UseLevels(const std::vector<nlohmann::json>& levels) {
-        Services::SetLevel(
-            std::make_shared<LevelService>(*Services::PlayerData(), *Services::Ua(), LevelTests::Table(levels)));
+        const nlohmann::json bonusAtOnce = {{"startBonusAtLevel", 1}, {"showBonusLevelEveryLevels", 1}};
+        Services::SetLevel(std::make_shared<LevelService>(*Services::PlayerData(), *Services::Ua(),
+                                                          LevelTests::Table(levels, bonusAtOnce)));
         coffee->PostInitialize(*Services::Level());
     }
     // The current level's picture loaded and painted perfectly, as a finished drawing.
