@@ -77,11 +77,12 @@ public:
     // The current level's picture loaded and painted perfectly, as a finished drawing.
     void PaintPicture() {
         const auto level = Services::Level()->CurrentLevelInfo();
+        // As a level starts: the surface reset, then the picture and its first liquid.
+        controller->ResetAll();
         controller->SetMask(Data::CoffeeSurface()->GetPictureInfo(LevelInfoExtensions::GetSurfacePictureType(*level)));
         coffee->SetCurrentToolType(CoffeeToolType::Liquid);
         coffee->SetCurrentLiquidType(coffee->CurrentLevelLiquids().front());
         State(GameStateType::CoffeeDraw);
-        controller->ResetAll();
         controller->FillPerfectMasks();
         for (int i = 0; i < 6; ++i) Frame();
     }

@@ -180,6 +180,31 @@ TEST(StickTwister, RemovingTheStickWhileItDisappearsStillMovesTheLevelOnOnce) {
     stage.Twister().Dispose();  // nothing left to remove
 }
 
+TEST(StickTwister, TheStageTheStickMovesToMayRemoveItFromInsideItsEnd) {
+    CupRig rig;
+    rig.UseLevels({LevelOf("Stick1", {DrawTool(), StickTool()}, true)});
+    rig.PaintPicture();
+    Services::Level()->NextLevelStage();
+    auto& twister = rig.coffee->StickTwister();
+    twister.Initialize(rig.controller, rig.cup->PitcherSpawnPoint());
+    // Entering the decoration removes the stick, as the coffee service does on every state but the twist.
+    int decorations = 0;
+    rig.manager->OnGameStateChanged.Subscribe([&](GameStateType state) {
+        if (state != GameStateType::CoffeeDecor) return;
+        ++decorations;
+        twister.Dispose();
+    });
+    rig.Frames(70, kDt);
+    twister.RunStickTrajectory();
+    for (int i = 0; i < 900 && decorations == 0; ++i) rig.Frames(1, kDt);
+    EXPECT_EQ(decorations, 1);
+    EXPECT_FALSE(twister.StickController());
+    EXPECT_EQ(Services::Level()->CurrentLevelTool(), 2);
+    rig.Frames(120, kDt);
+    EXPECT_EQ(decorations, 1);
+    EXPECT_EQ(Services::Level()->CurrentLevelTool(), 2);
+}
+
 TEST(StickTwister, ATapTwistsTheDrawingAlongThePaths) {
     StickStage stage(StickControlType::Tap);
     auto paint = [&] {
