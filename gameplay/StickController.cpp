@@ -45,6 +45,7 @@ void StickController::Initialize(float spawnPositionY) {
 
 void StickController::BuildMoveSequence() {
     if (!autoPitcher || autoPitcher->PathCount() == 0) return;
+    resultMask = Engine::LayerMask::GetMask("Result");
     if (auto sound = Services::Sound()) wraper = sound->PlaySound(std::string(SoundsKeys::StickMoveLoop));
     if (wraper) wraper->Pause(true);
 
@@ -122,8 +123,7 @@ void StickController::TwistStep() {
     if (!doTwist || !pen) return;
     Engine::RaycastHit hit;
     const Vector3 origin = pen->position() + Vector3(0.0f, 10.0f, 0.0f);
-    if (!Engine::Physics::Raycast(origin, Vector3::down, hit, Engine::Mathf::Infinity,
-                                  Engine::LayerMask::GetMask("Result"))) {
+    if (!Engine::Physics::Raycast(origin, Vector3::down, hit, Engine::Mathf::Infinity, resultMask)) {
         return;
     }
     if (StickTwister* twister = Twister()) twister->TwistCoffee(hit);

@@ -71,4 +71,5 @@ private:
     bool doTwist = false;
     Engine::Ref<AutoPitcherData> autoPitcher;
     Engine::Ref<AudioSourceWrapper> wraper;  // the looping stick sound
+    int resultMask = 0;                      // the drink's layer, which the tip's ray looks for
 };
