@@ -11,10 +11,12 @@
 #include "game/flow/ProjectLayers.h"
 #include "gameplay/CoffeeSurfaceTemplate.h"
 #include "gameplay/GameplayDataAssets.h"
+#include "gameplay/GameplayTemplates.h"
 #include "gameplay/shaders/CoffeeShaders.h"
 #include "platform/bridge/XUTextureManager.h"
 #include "platform/device/AdvertisingIdentifierService.h"
 #include "platform/device/DeviceServicesRegistration.h"
+#include "ui/screens/InLevelScreenTemplates.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
 
 void RegisterGame() {
@@ -27,6 +29,8 @@ void RegisterGame() {
     RegisterGameplayDataAssets();
     CoffeeSurfaceTemplate::Register();
     RateUsFeedbackPopupScreen::RegisterTemplate();
+    GameplayTemplates::Register();
+    InLevelScreenTemplates::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();

@@ -1,17 +1,33 @@
-// The coffee service's current tool and liquid and their hand-over to the drawing surface.
+// The coffee service's current tool and liquid and their hand-over to the drawing surface; its owned objects.
 #include "gameplay/CoffeeService.h"
 
+#include "game/flow/Paths.h"
 #include "game/levels/LevelInfoExtensions.h"
 #include "game/levels/LevelService.h"
+#include "gameplay/CoffeeDecorator.h"
 #include "gameplay/CoffeeSurfaceController.h"
+#include "gameplay/CoffeeSurfaceMesh.h"
+#include "gameplay/RequiredTemplate.h"
 
-CoffeeService::CoffeeService() {
+CoffeeService::CoffeeService()
+    : cupPreview(std::make_unique<CupPreviewManager>()), stickTwister(std::make_unique<::StickTwister>()) {
     OnLiquidTypeChanged.Subscribe([](CoffeeService& service) {
         if (service.coffeeController) service.coffeeController->ChangeLiquidType(service.currentLiquidType);
     });
     OnToolTypeChanged.Subscribe([](CoffeeService& service) {
         if (service.coffeeController) service.coffeeController->ChangeToolType(service.currentToolType);
     });
+}
+
+CoffeeService::~CoffeeService() = default;
+
+void CoffeeService::DecorateCoffee() {
+    auto decorator = RequiredTemplate::Instantiate(Paths::Coffee::CoffeeDecorator)->GetComponent<::CoffeeDecorator>();
+    coffeeDecorator = decorator;
+    if (!decorator) return;
+    Engine::Ref<::CoffeeSurfaceMesh> mesh = coffeeController ? coffeeController->CoffeeSurfaceMesh() : nullptr;
+    Engine::Ref<Engine::Transform> point = coffeeController ? coffeeController->DecoratorPoint() : nullptr;
+    decorator->Initialize(mesh, point, currentCup);
 }
 
 std::vector<LiquidType> CoffeeService::CurrentLevelLiquids() const {

@@ -1,22 +1,28 @@
 // The gameplay's orchestrator of one drawing: holds the current tool and liquid, announces their changes and owns
-// the cup on the tray with its drawing surface.
+// the cup on the tray with its drawing surface, the preview cup, the stick twister and the decorator.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "core/events/Event.h"
 #include "engine/objects/Ref.h"
 #include "gameplay/CoffeeToolType.h"
 #include "gameplay/Cup.h"
+#include "gameplay/CupPreviewManager.h"
 #include "gameplay/LiquidType.h"
+#include "gameplay/StickTwister.h"
 
+class CoffeeDecorator;
 class CoffeeSurfaceController;
 class LevelService;
 
 class CoffeeService {
 public:
-    // Subscribes the service's own handlers: a liquid change reaches the surface, a tool change too.
+    // Subscribes the service's own handlers (a liquid change reaches the surface, a tool change too) and makes the
+    // preview cup's manager and the stick twister.
     CoffeeService();
+    ~CoffeeService();
     CoffeeService(const CoffeeService&) = delete;
     CoffeeService& operator=(const CoffeeService&) = delete;
 
@@ -43,10 +49,23 @@ public:
     Engine::Ref<::CoffeeSurfaceController> CoffeeSurfaceController() const { return coffeeController; }
     void SetCurrentCup(Engine::Ref<Cup> cup, Engine::Ref<::CoffeeSurfaceController> controller);
 
+    // The preview cup and its still surface; lives as long as the service.
+    CupPreviewManager& CupPreview() { return *cupPreview; }
+    // Makes and removes the stick of the twist phase; lives as long as the service.
+    ::StickTwister& StickTwister() { return *stickTwister; }
+    // The decorator of the last decoration phase; none before the first.
+    Engine::Ref<::CoffeeDecorator> CoffeeDecorator() const { return coffeeDecorator; }
+    // Makes the decorator template (no parent) and initialises it with the surface's mesh and decorator point and
+    // the tray cup. The template must load.
+    void DecorateCoffee();
+
 private:
     LevelService* levelService = nullptr;
     Engine::Ref<Cup> currentCup;
     Engine::Ref<::CoffeeSurfaceController> coffeeController;
+    std::unique_ptr<CupPreviewManager> cupPreview;
+    Engine::Ref<::CoffeeDecorator> coffeeDecorator;
+    std::unique_ptr<::StickTwister> stickTwister;
     CoffeeToolType currentToolType = CoffeeToolType::None;
     LiquidType currentLiquidType = LiquidType::None;
 };

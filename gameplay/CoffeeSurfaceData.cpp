@@ -73,7 +73,7 @@ const CupDependentSurfaceSettings* CoffeeSurfaceData::GetCupDependentSettings(Cu
 void CoffeeSurfaceData::SetCupDependentParams(CoffeeSurfaceController& controller) const {
     const CupDependentSurfaceSettings* custom = nullptr;
     if (auto coffee = Services::Coffee()) {
-        if (Engine::Ref<Cup> cup = coffee->CurrentCup()) custom = GetCupDependentSettings(cup->GetCupType());
+        if (Engine::Ref<Cup> cup = coffee->CurrentCup()) custom = GetCupDependentSettings(cup->CupType());
     }
     if (custom) {
         custom->ApplyCustomSettings(controller);

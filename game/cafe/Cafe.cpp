@@ -15,6 +15,7 @@ void Cafe::Initialize() {
     roots->Initialize();
     if (!CafeRoots::TrayRoot()) throw Core::InvalidOperationException("The café has no tray root.");
     currentTray = CreateTray(CafeRoots::TrayRoot());
+    currentTray->Initialize();
 }
 
 Engine::Ref<Tray> Cafe::CreateTray(const Engine::Ref<Engine::Transform>& root) {

@@ -9,8 +9,8 @@
 
 class Cafe : public Engine::SceneComponent {
 public:
-    // Publishes the CafeRoots of the same object, then creates the tray under CafeRoots.TrayRoot. The café
-    // template must carry CafeRoots with a tray root (InvalidOperationException otherwise).
+    // Publishes the CafeRoots of the same object, then creates the tray under CafeRoots.TrayRoot and sets it up. The
+    // café template must carry CafeRoots with a tray root (InvalidOperationException otherwise).
     void Initialize();
 
     // None before Initialize.

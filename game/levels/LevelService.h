@@ -6,6 +6,7 @@
 
 #include "core/events/Event.h"
 #include "engine/objects/Ref.h"
+#include "engine/tween/Sequence.h"
 #include "game/levels/LevelGroupHelper.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelsData.h"
@@ -47,6 +48,25 @@ public:
     // without any); without a loaded pitchers asset it is InvalidOperationException.
     Engine::Ref<AutoPitcherData> GetAutoPitcherForCurrentLevel();
 
+    // Moves the level on from its stage. In CoffeeDraw it first keeps the drawing's final score (taken once, so
+    // the score is always the drawing's). Then, with the next tool: CoffeeTwist, for the stick with the Gestures
+    // move type only (any other is NotSupportedException "Unsupported moveType <name> and toolType <name>", with
+    // the score kept and the tool counted); else CoffeeDecor for a decoratable level; else the finish. Called by
+    // the done button, the automatic pitcher and the stick.
+    void NextLevelStage();
+    // FinishLevel with the score kept when drawing ended; called by the decorator after the last topping.
+    void FinishLevelWithCachedProgress();
+    // Nothing outside CoffeeDraw, CoffeeTwist and CoffeeDecor. Closes every screen and freezes the toppings, then a
+    // sequence enters CoffeeObservation, plays the cup's result animation at the tray's cup-effect root, unfreezes
+    // the toppings and, when it completes, enters Result.
+    void FinishLevel(float progressPercent);
+    // The drawing's score kept by NextLevelStage in CoffeeDraw; 0 before.
+    float CachedLevelProgressOnCoffeeDrawState() const { return cachedLevelProgressOnCoffeeDrawState; }
+    // The stage tool the level has reached: 0 while drawing, counted up by NextLevelStage.
+    int CurrentLevelTool() const { return currentLevelTool; }
+    // The running finish sequence, none when idle.
+    Engine::Sequence FinishSequence() const { return finishSequence; }
+
     LevelGroupHelper& GroupHelper() { return groupHelper; }
     Engine::Ref<LevelsData> Levels() const { return levelsData; }
 
@@ -56,5 +76,8 @@ private:
     Engine::Ref<LevelsData> levelsData;
     LevelGroupHelper groupHelper;
     std::shared_ptr<LevelInfo> activeSessionLevelInfo;  // set while a level is played
+    float cachedLevelProgressOnCoffeeDrawState = 0.0f;
+    int currentLevelTool = 0;
+    Engine::Sequence finishSequence;
     Core::SubscriptionToken uaSettingsToken;
 };

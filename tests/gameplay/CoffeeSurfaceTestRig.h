@@ -40,7 +40,8 @@ inline Engine::Ref<Engine::Texture2D> MakeMask(const std::function<uint8_t(int, 
     return mask;
 }
 
-inline std::shared_ptr<CoffeeSurfaceData::CoffeeMaskInfo> MaskInfo(LiquidType liquid, Engine::Ref<Engine::Texture2D> mask) {
+inline std::shared_ptr<CoffeeSurfaceData::CoffeeMaskInfo> MaskInfo(LiquidType liquid,
+                                                                   Engine::Ref<Engine::Texture2D> mask) {
     auto info = std::make_shared<CoffeeSurfaceData::CoffeeMaskInfo>();
     info->liquidType = liquid;
     info->mask = std::move(mask);
@@ -62,7 +63,8 @@ class SurfaceRig {
 public:
     // With remoteDefaults the game manager first pushes its remote-configuration record (holding the defaults the
     // server would send) into the data assets, as the start-up does.
-    explicit SurfaceRig(bool remoteDefaults = false) {
+    // registerMore runs after the surface's own registrations, before the data and the services exist.
+    explicit SurfaceRig(bool remoteDefaults = false, const std::function<void()>& registerMore = {}) {
         Engine::Resources::SetContentRoot(std::string(BREWDOCK_ASSETS_DIR) + "/Resources");
         // Playing, so the surface's collider takes its mesh and tweens run with the frames.
         Engine::FrameLoop::Start();
@@ -70,6 +72,7 @@ public:
         RegisterProjectLayers();
         RegisterCoffeeShaders();
         CoffeeSurfaceTemplate::Register();
+        if (registerMore) registerMore();
         Data::Initialize();
         Services::Initialize();
         coffee = Services::Coffee();

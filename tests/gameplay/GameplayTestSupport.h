@@ -1,6 +1,6 @@
 // Shared arrangement of the gameplay and game-flow tests: a clean engine, an empty game hub and a temporary
-// content root with the coffee shaders and the gameplay asset loaders registered, plus writers for fixture JSON
-// and small textures.
+// content root with the coffee, preview and prop shaders and the gameplay asset loaders registered, plus writers
+// for fixture JSON and small textures.
 #pragma once
 
 #include <unistd.h>
@@ -26,6 +26,7 @@
 #include "gameplay/GameplayDataAssets.h"
 #include "gameplay/LayerManager.h"
 #include "gameplay/shaders/CoffeeShaders.h"
+#include "gameplay/shaders/PreviewShaders.h"
 #include "tests/engine/resources/JsonAssetTestSupport.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -39,6 +40,7 @@ public:
         Clean();
         Engine::Resources::SetContentRoot(root.string());
         RegisterCoffeeShaders();
+        RegisterPreviewShaders();
         RegisterGameplayDataAssets();
     }
     ~ContentWorld() { Clean(); }

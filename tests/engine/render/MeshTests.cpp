@@ -1,4 +1,4 @@
-// Mesh data rules, the code-built quad, and the filter's shared-or-own mesh.
+// Mesh data rules, the code-built quad and solids, and the filter's shared-or-own mesh.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -172,6 +172,63 @@ TEST(MeshPrimitives, QuadHasAKnownLayout) {
         const Vector3 face = Vector3::Cross(v[i[t + 1]] - v[i[t]], v[i[t + 2]] - v[i[t]]);
         EXPECT_LT(face.z, 0.0f);
     }
+}
+
+// Every non-degenerate triangle of a solid is wound towards the normals of its corners, which point away
+// from the axis (or straight along it on a cap).
+void ExpectFacesOutward(const Mesh& mesh, const std::string& name) {
+    const auto& v = mesh.vertices();
+    const auto& n = mesh.normals();
+    const auto& t = mesh.triangles();
+    ASSERT_EQ(n.size(), v.size()) << name;
+    ASSERT_EQ(mesh.uv().size(), v.size()) << name;
+    for (size_t i = 0; i < t.size(); i += 3) {
+        const Vector3 face = Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+        if (face.magnitude() < 1e-6f) continue;  // the poles of a capsule
+        for (int corner = 0; corner < 3; ++corner) {
+            EXPECT_GT(Vector3::Dot(face, n[t[i + corner]]), 0.0f) << name << " triangle " << i / 3;
+        }
+    }
+    for (const Vector3& normal : n) EXPECT_NEAR(normal.magnitude(), 1.0f, 1e-4f) << name;
+}
+
+TEST(MeshPrimitives, SolidsFaceOutwardAndFillTheirBounds) {
+    TestWorld world;
+    struct Case {
+        const char* name;
+        Ref<Mesh> mesh;
+        Vector3 size;
+        size_t vertices;
+    };
+    const Case cases[] = {
+        {"box", MeshPrimitives::Box(Vector3(2, 4, 6)), Vector3(2, 4, 6), 24},
+        {"cylinder", MeshPrimitives::Cylinder(1, 1, 3, 8), Vector3(2, 3, 2), 2 * 9 + 2 * 9},
+        {"cup wall", MeshPrimitives::Cylinder(1, 2, 3, 8, false, true), Vector3(4, 3, 4), 2 * 9 + 9},
+        {"capsule", MeshPrimitives::Capsule(0.5f, 3, 12, 3), Vector3(1, 3, 1), 2 * 4 * 13},
+    };
+    for (const auto& c : cases) {
+        ExpectFacesOutward(*c.mesh, c.name);
+        EXPECT_EQ(c.mesh->vertices().size(), c.vertices) << c.name;
+        const Vector3 size = c.mesh->bounds().size();
+        EXPECT_NEAR(size.x, c.size.x, 0.02f) << c.name;
+        EXPECT_NEAR(size.y, c.size.y, 1e-4f) << c.name;
+        EXPECT_NEAR(size.z, c.size.z, 0.02f) << c.name;
+        EXPECT_NEAR(c.mesh->bounds().center.y, 0.0f, 1e-4f) << c.name;
+    }
+}
+
+TEST(MeshPrimitives, AConeSideLeansItsNormalUpAndBadSizesAreRefused) {
+    TestWorld world;
+    auto cone = MeshPrimitives::Cylinder(2, 1, 1, 4, false, false);
+    EXPECT_GT(cone->normals()[0].y, 0.0f);
+    auto parameter = [](auto&& call) {
+        const std::string failure = ArgumentFailure(call);
+        return failure.substr(0, failure.find(':'));
+    };
+    EXPECT_EQ(parameter([] { MeshPrimitives::Cylinder(-1, 1, 1); }), "bottomRadius");
+    EXPECT_EQ(parameter([] { MeshPrimitives::Cylinder(1, 1, 1, 2); }), "segments");
+    EXPECT_EQ(parameter([] { MeshPrimitives::Capsule(1, 1); }), "height");
+    EXPECT_EQ(parameter([] { MeshPrimitives::Capsule(0, 1); }), "radius");
 }
 
 TEST(MeshFilter, MeshCopiesTheSharedMeshOnceAndLeavesTheAssetAlone) {

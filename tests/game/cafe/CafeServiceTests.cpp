@@ -1,13 +1,16 @@
 // Creating the café: its template under the game root, its anchors published and the player's tray built on
-// the tray root, whose cup spawn root is where the cup stands.
+// the tray root, whose cup spawn root is where the cup stands and whose coffee stand is set up with it.
 #include <gtest/gtest.h>
 
+#include "engine/loop/Debug.h"
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "game/cafe/CafeRoots.h"
 #include "game/cafe/CafeService.h"
 #include "game/flow/GameRoots.h"
 #include "game/flow/Paths.h"
+#include "gameplay/CoffeeBackgroundController.h"
+#include "gameplay/StillSurfaceTemplates.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 
 namespace {
@@ -26,6 +29,9 @@ protected:
             spawn->transform()->SetParent(tray->transform());
             spawn->transform()->SetLocalPosition({0.0f, 0.5f, 0.0f});
             component->cupSpawnRoot = spawn->transform();
+            auto stand = StillSurfaceTemplates::BuildStand();
+            stand->transform()->SetParent(tray->transform(), false);
+            stand->GetComponent<CoffeeBackgroundController>()->standCoffee->transform()->SetLocalScale({2, 1, 2});
             tray->transform()->SetLocalPosition({3.0f, 3.0f, 3.0f});  // the café places it at its anchor
             return tray;
         });
@@ -65,6 +71,23 @@ TEST_F(CafeSpace, TheCafeStandsUnderTheGameRootWithTheTrayOnItsRoot) {
     ASSERT_TRUE(tray->CupSpawnRoot());
     EXPECT_EQ(tray->CupSpawnRoot()->parent(), tray->transform());
     EXPECT_EQ(tray->CupSpawnRoot()->localPosition(), Engine::Vector3(0.0f, 0.5f, 0.0f));
+}
+
+TEST_F(CafeSpace, TheTraysStandIsFoundAndItsNormalScalesRecorded) {
+    RegisterCafe(true, true);
+    service.CreateCafeSpace();
+    auto stand = service.ActiveCafe()->CurrentTray()->CoffeeBackground();
+    ASSERT_TRUE(stand);
+    EXPECT_EQ(stand->StandCoffeeScaleBackStart(), Engine::Vector3(2, 1, 2));
+    EXPECT_EQ(stand->BackStandCoffeeScaleBackStart(), Engine::Vector3::one);
+}
+
+TEST_F(CafeSpace, ATrayWithoutAStandHasNoneAndSaysSo) {
+    auto tray = GameObject::Create("Tray")->AddComponent<Tray>();
+    Engine::LogCapture log;
+    tray->Initialize();
+    EXPECT_FALSE(tray->CoffeeBackground());
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "[Tray]: the tray has no coffee stand."));
 }
 
 TEST_F(CafeSpace, ACafeWithoutItsPartsOrTemplatesCannotBeSetUp) {
