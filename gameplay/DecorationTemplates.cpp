@@ -59,8 +59,7 @@ Engine::Ref<Engine::GameObject> BuildCinnamon() {
     main.playOnAwake = false;
     // Specks stay on the drink until the customer has it.
     main.startLifetime = 120.0f;
-    // A steady fall without gravity: a speck that lands stays where the plane put it (under gravity the rounding
-    // of each landing can leave it a hair behind the plane, which it then falls through).
+    // A steady fall without gravity, so every speck reaches the drink within the short decoration phase.
     main.startSpeed = Engine::MinMaxCurve(3.5f, 6.0f);
     main.startSize = Engine::MinMaxCurve(0.14f, 0.3f);
     main.startColor = Engine::MinMaxGradient(Color(0.42f, 0.22f, 0.1f, 1.0f), Color(0.62f, 0.36f, 0.18f, 1.0f));

@@ -249,7 +249,10 @@ void ParticleSystem::Collide(Particle& particle, Vector3 before) const {
     for (const PlaneInSpace& plane : planeScratch) {
         const float wasAbove = Vector3::Dot(plane.normal, before - plane.point);
         const float depth = Vector3::Dot(plane.normal, particle.position - plane.point);
-        if (wasAbove < 0.0f || depth >= 0.0f) continue;
+        // A particle that landed last step sits on the plane only to rounding, sometimes a hair behind it: it
+        // still counts as above, or it would fall through the plane it rests on.
+        constexpr float landingRounding = 1e-4f;
+        if (wasAbove < -landingRounding || depth >= 0.0f) continue;
         const float bounce = std::max(0.0f, collisionModule.bounce);
         const float across = Vector3::Dot(particle.velocity, plane.normal);
         particle.velocity -= plane.normal * ((1.0f + bounce) * across);

@@ -257,6 +257,43 @@ TEST(ParticleSystem, ACollisionPlaneWithFullLifetimeLossKillsParticles) {
     EXPECT_EQ(system->particleCount(), 0);
 }
 
+// Landing leaves a particle on the plane only to rounding, at times a hair behind it; the next step under gravity
+// must still catch it rather than let it fall through.
+TEST(ParticleSystem, AParticleRestingOnAPlaneUnderGravityStaysOnIt) {
+    struct Case {
+        Vector3 planePosition;
+        Vector3 planeEuler;
+    };
+    const Case cases[] = {
+        {Vector3(0.0f, -1.0f, 0.0f), Vector3::zero},
+        {Vector3(0.3f, -2.713f, 1.1f), Vector3::zero},
+        {Vector3(-4.17f, -0.391f, 7.9f), Vector3(7.0f, 0.0f, -3.0f)},
+    };
+    for (const Case& c : cases) {
+        TestWorld world;
+        auto floor = GameObject::Create("Surface");
+        floor->transform()->SetPosition(c.planePosition);
+        floor->transform()->SetEulerAngles(c.planeEuler);
+        auto system = MakeSystem([&](ParticleSystem& s) {
+            s.main().startSpeed = 4.0f;
+            s.main().gravityModifier = 1.0f;
+            s.main().startLifetime = 100.0f;
+            s.main().simulationSpace = ParticleSystemSimulationSpace::World;
+            s.collision().enabled = true;
+            s.collision().bounce = 0.0f;
+            s.collision().dampen = 1.0f;
+            s.collision().SetPlane(0, floor->transform());
+            s.transform()->SetPosition(c.planePosition + Vector3(0.37f, 1.9f, 0.21f));
+            s.transform()->SetForward(Vector3::down);
+        });
+        system->Emit(1);
+        for (int frame = 0; frame < 600; ++frame) FrameLoop::Step(1.0f / 60.0f);
+        const Particle p = ParticlesOf(*system)[0];
+        const float depth = Vector3::Dot(floor->transform()->up(), p.position - c.planePosition);
+        EXPECT_NEAR(depth, 0.0f, 1e-3f) << "plane at y " << c.planePosition.y;
+    }
+}
+
 TEST(ParticleSystem, CollisionPlaneIndexesAreChecked) {
     TestWorld world;
     auto system = MakeSystem();
