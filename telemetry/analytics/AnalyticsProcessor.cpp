@@ -61,6 +61,7 @@ void AnalyticsProcessor::Initialize(const std::vector<std::shared_ptr<IAnalytics
     const InstallData data = GetInstallData();
     CustomDebug::Log("Install Data: uid " + data.uid + ", date " + data.date);
     for (const auto& service : services) service->SetInstallData(data);
+    if (!services.empty()) keepAlive = weak_from_this().lock();
     General::DeviceInfo::RequestDeviceId([this, &services](const std::string& deviceId) {
         for (const auto& service : services) service->SetDeviceId(deviceId);
         ServicesInitializer::Initialize(std::vector<std::shared_ptr<IInitializable>>(services.begin(), services.end()));
@@ -80,7 +81,11 @@ void AnalyticsProcessor::AvailableServices_OnCollectionChanged(const ServicesIni
     }
 }
 
-void AnalyticsProcessor::AfterInitializationCallback(InitializationStatus) { CommonGameAnalyticsTracker::Initialize(); }
+void AnalyticsProcessor::AfterInitializationCallback(InitializationStatus) {
+    // May end this processor's life on return, after its last use.
+    const std::shared_ptr<AnalyticsProcessor> self = std::move(keepAlive);
+    CommonGameAnalyticsTracker::Initialize();
+}
 
 // A typed call without a type is the caller's mistake, as a table lookup without a key.
 std::shared_ptr<AnalyticsProcessor::IAnalyticsService> AnalyticsProcessor::Find(const Core::Type* type) const {

@@ -25,7 +25,8 @@ namespace Modules::Analytics {
 // own, and no back end is called while it is held.
 class AnalyticsProcessor final : public General::ServicesInitialization::ServicesInitializer,
                                  public General::Abstraction::IAnalyticsProcessor,
-                                 public General::InitializationQueue::IInitializableService {
+                                 public General::InitializationQueue::IInitializableService,
+                                 public std::enable_shared_from_this<AnalyticsProcessor> {
 public:
     using InitializationStatus = General::ServicesInitialization::InitializationStatus;
     using IAnalyticsService = General::Abstraction::IAnalyticsService;
@@ -91,6 +92,9 @@ private:
     mutable std::mutex servicesLock;
     General::OrderedDictionary<const Core::Type*, std::shared_ptr<IAnalyticsService>> availableAnalyticsServices;
     Core::Detail::AtomicSharedPtr<General::Abstraction::IEventsSamplingService> eventsSamplingService;
+    // Held from the start of a batch to the end of its announcement: a processor that failed is owned only by the
+    // queue's answer, which the announcement lets go before it calls AfterInitializationCallback.
+    std::shared_ptr<AnalyticsProcessor> keepAlive;
 };
 
 BREWDOCK_CLASS(AnalyticsProcessor, "Modules.Analytics", "AnalyticsProcessor") {

@@ -2,6 +2,7 @@
 // unreadable caches.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "core/errors/Exception.h"
@@ -85,6 +86,37 @@ TEST_F(AnalyticsManagerTest, AKillDuringCachingDeliversEachKindAtItsFirstSendOfT
           AnalyticsManager::AnalyticsImpressionEventCache, AnalyticsManager::AnalyticsPropertyCache}) {
         EXPECT_FALSE(Engine::PlayerPrefs::HasKey(key)) << key;
     }
+}
+
+TEST_F(AnalyticsManagerTest, ABackEndThrowingDuringAFlushReachesTheSenderAndTheNextFlushDeliversAgain) {
+    LaunchWaiting();
+    for (const char* name : {"e1", "refused", "e3"}) Manager()->SendEvent(name, nullptr);
+    Kill();
+
+    adjust = std::make_shared<ScriptedAdjust>();
+    adjust->throwOn = "refused";
+    std::vector<std::string> sentWhenThrown;
+    std::string storedWhenThrown;
+    bool threw = false;
+    onQueueComplete = [&] {
+        try {
+            Manager()->SendEvent("next", nullptr);
+        } catch (const std::runtime_error&) {
+            threw = true;
+        }
+        sentWhenThrown = adjust->Sent();
+        storedWhenThrown = Stored(AnalyticsManager::AnalyticsEventCache);
+        adjust->throwOn.clear();
+    };
+    LaunchWaiting();
+    const std::string stored = Stored(AnalyticsManager::AnalyticsEventCache);
+    Start();
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(sentWhenThrown, (std::vector<std::string>{"e1"}));
+    EXPECT_EQ(adjust->Sent(), (std::vector<std::string>{"e1", "e1", "refused", "e3", "session_start"}))
+        << "the tracker's first send flushed all three again; \"next\" never went out";
+    EXPECT_EQ(storedWhenThrown, stored) << "the store is untouched by a broken flush";
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey(AnalyticsManager::AnalyticsEventCache));
 }
 
 TEST_F(AnalyticsManagerTest, ACachedConversionEventWaitsThroughPlainSendsForTheNextConversion) {
@@ -219,6 +251,7 @@ struct StoredText {
     size_t items;
     bool warned;
 };
+void PrintTo(const StoredText& value, std::ostream* out) { *out << value.name; }
 
 class AnalyticsManagerStoredText : public AnalyticsManagerTest, public ::testing::WithParamInterface<StoredText> {};
 

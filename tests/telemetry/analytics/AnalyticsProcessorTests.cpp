@@ -2,6 +2,7 @@
 // filter and the fan-out.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <thread>
 
 #include "core/random/Guid.h"
@@ -32,6 +33,7 @@ struct StoredIdentity {
     const char* date;
     bool reused;
 };
+void PrintTo(const StoredIdentity& value, std::ostream* out) { *out << value.name; }
 
 class InstallIdentity : public AnalyticsProcessorTest, public ::testing::WithParamInterface<StoredIdentity> {};
 
@@ -98,6 +100,7 @@ struct ReportCase {
     bool kept;
     bool processorCompletes;
 };
+void PrintTo(const ReportCase& value, std::ostream* out) { *out << value.name; }
 
 class BackEndReport : public AnalyticsProcessorTest, public ::testing::WithParamInterface<ReportCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <ostream>
 
 #include "core/errors/Exception.h"
 #include "tests/telemetry/analytics/AnalyticsFixture.h"
@@ -252,6 +253,7 @@ struct StandardEvent {
     const char* event;
     std::vector<std::string> keys;
 };
+void PrintTo(const StandardEvent& value, std::ostream* out) { *out << value.name; }
 
 class StandardEvents : public CommonEventsTest, public ::testing::WithParamInterface<StandardEvent> {};
 

@@ -2,6 +2,7 @@
 // five-minute play time across restarts, and sends racing the background reports.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <thread>
 
 #include "framework/scheduling/XUApplicationStateRegister.h"
@@ -60,6 +61,7 @@ struct RetentionCase {
     LaunchAt first;
     std::vector<LaunchAt> later;
 };
+void PrintTo(const RetentionCase& value, std::ostream* out) { *out << value.name; }
 
 class RetentionDays : public TrackerTest, public ::testing::WithParamInterface<RetentionCase> {};
 

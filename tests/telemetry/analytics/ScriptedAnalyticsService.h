@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <variant>
@@ -51,6 +52,8 @@ class ScriptedAnalyticsService : public Modules::General::Abstraction::IAnalytic
 public:
     explicit ScriptedAnalyticsService(std::string label = "") : label(std::move(label)) {}
 
+    // A plain event of this name throws instead of being recorded (set on the main thread only).
+    std::string throwOn;
     // Every call is also written here as "<label>: <line>" when set.
     std::shared_ptr<Journal> journal;
     // none: Initialize reports nothing; the test reports with Report.
@@ -75,6 +78,7 @@ public:
         if (statusAtInitialize) Report(*statusAtInitialize);
     }
     void SendEvent(const std::string& eventName, EventParametersPtr parameters) override {
+        if (!throwOn.empty() && eventName == throwOn) throw std::runtime_error("the SDK refused " + eventName);
         Add(BackEndCall{"event " + eventName + Describe(parameters), eventName, parameters, nullptr, {}});
     }
     void SendConversionEvent(const std::string& eventName, ConversionParametersPtr parameters) override {

@@ -2,6 +2,8 @@
 // dropped for a back end that is not running.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/random/Guid.h"
 #include "tests/telemetry/analytics/AnalyticsFixture.h"
 
@@ -22,6 +24,7 @@ struct DroppedItem {
     std::function<void(IAnalyticsManager&, const Core::Type*)> send;
     const char* line;
 };
+void PrintTo(const DroppedItem& value, std::ostream* out) { *out << value.name; }
 
 class DroppedTypedItem : public AnalyticsProcessorLogTest, public ::testing::WithParamInterface<DroppedItem> {};
 
