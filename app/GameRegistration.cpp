@@ -16,6 +16,7 @@
 #include "platform/bridge/XUTextureManager.h"
 #include "platform/device/AdvertisingIdentifierService.h"
 #include "platform/device/DeviceServicesRegistration.h"
+#include "telemetry/analytics/AnalyticsServicesRegistration.h"
 #include "ui/screens/InLevelScreenTemplates.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
 
@@ -35,6 +36,7 @@ void RegisterGame() {
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
     Modules::General::RegisterDeviceServices();
+    Modules::Analytics::RegisterAnalyticsServices();
 
     // The methods that run at engine start, before the first scene, in this order.
     Modules::General::ThreadDispatcher::RegisterEngineStartHooks();

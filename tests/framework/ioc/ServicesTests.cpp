@@ -33,9 +33,44 @@ class AdvertisingManagerSettings : public IAdvertisingManagerSettings {};
 class AtTrackingManager : public IAtTrackingManager {};
 class PrivacyManager : public IPrivacyManager {};
 class PrivacyPopupContentTexts : public IPrivacyPopupContentTexts {};
-class AnalyticsManager : public IAnalyticsManager {};
-class AnalyticsProcessor : public IAnalyticsProcessor {};
-class AnalyticsManagerSettings : public IAnalyticsManagerSettings {};
+class AnalyticsManager : public IAnalyticsManager {
+public:
+    using Types = std::optional<std::vector<const Core::Type*>>;
+    void SendEvent(const std::string&, EventParametersPtr) override {}
+    void SendEvent(const Core::Type*, const std::string&, EventParametersPtr) override {}
+    void SendEvent(const Types&, const std::string&, EventParametersPtr) override {}
+    void SendConversionEvent(const std::string&, ConversionParametersPtr) override {}
+    void SendConversionEvent(const Core::Type*, const std::string&, ConversionParametersPtr) override {}
+    void SendImpressionEvent(const std::string&, const std::string&, const std::string&, float,
+                             const std::string&) override {}
+    void SendImpressionEvent(const Core::Type*, const std::string&, const std::string&, const std::string&, float,
+                             const std::string&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetUserProperty(const Core::Type*, const std::string&, const std::string&) override {}
+    void SetUserProperty(const Types&, const std::string&, const std::string&) override {}
+};
+class AnalyticsProcessor : public IAnalyticsProcessor {
+public:
+    void Initialize(const std::vector<std::shared_ptr<IAnalyticsService>>&) override {}
+    std::shared_ptr<IAnalyticsService> GetService(const Core::Type*) override { return nullptr; }
+    bool HasService(const Core::Type*) override { return false; }
+    Core::SubscriptionToken SubscribeOnInitialized(InitializedHandler) override { return {}; }
+    bool UnsubscribeOnInitialized(Core::SubscriptionToken) override { return false; }
+    void SendEvent(const std::string&, EventParametersPtr) override {}
+    void SendEvent(const Core::Type*, const std::string&, EventParametersPtr) override {}
+    void SendConversionEvent(const std::string&, ConversionParametersPtr) override {}
+    void SendConversionEvent(const Core::Type*, const std::string&, ConversionParametersPtr) override {}
+    void SendImpressionEvent(const std::string&, const std::string&, const std::string&, float,
+                             const std::string&) override {}
+    void SendImpressionEvent(const Core::Type*, const std::string&, const std::string&, const std::string&, float,
+                             const std::string&) override {}
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    void SetUserProperty(const Core::Type*, const std::string&, const std::string&) override {}
+};
+class AnalyticsManagerSettings : public IAnalyticsManagerSettings {
+public:
+    std::vector<std::shared_ptr<IAnalyticsService>> Services() const override { return {}; }
+};
 
 class AbTestService : public IAbTestService {
 public:
