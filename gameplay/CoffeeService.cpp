@@ -4,14 +4,18 @@
 #include "game/flow/Paths.h"
 #include "game/levels/LevelInfoExtensions.h"
 #include "game/levels/LevelService.h"
+#include "gameplay/CoffeeAim.h"
 #include "gameplay/CoffeeDecorator.h"
 #include "gameplay/CoffeeSurfaceController.h"
 #include "gameplay/CoffeeSurfaceMesh.h"
+#include "gameplay/IPitcher.h"
+#include "gameplay/PitcherController.h"
 #include "gameplay/RequiredTemplate.h"
 
 CoffeeService::CoffeeService()
     : cupPreview(std::make_unique<CupPreviewManager>()), stickTwister(std::make_unique<::StickTwister>()) {
     OnLiquidTypeChanged.Subscribe([](CoffeeService& service) {
+        if (IPitcher* pitcher = service.CurrentPitcher()) pitcher->ChangeLiquidType(service.currentLiquidType, false);
         if (service.coffeeController) service.coffeeController->ChangeLiquidType(service.currentLiquidType);
     });
     OnToolTypeChanged.Subscribe([](CoffeeService& service) {
@@ -52,4 +56,22 @@ void CoffeeService::SetCurrentLiquidType(LiquidType value) {
 void CoffeeService::SetCurrentCup(Engine::Ref<Cup> cup, Engine::Ref<::CoffeeSurfaceController> controller) {
     currentCup = std::move(cup);
     coffeeController = std::move(controller);
+}
+
+void CoffeeService::SetCurrentPitcher(Engine::Ref<PitcherController> pitcher) {
+    ownedPitcher.reset();
+    currentPitcher = PitcherRef(std::move(pitcher));
+}
+
+void CoffeeService::SetCurrentPitcher(std::shared_ptr<IPitcher> pitcher) {
+    ownedPitcher = std::move(pitcher);
+    currentPitcher = PitcherRef(std::weak_ptr<IPitcher>(ownedPitcher));
+}
+
+void CoffeeService::SetAimPosition(Engine::Vector3 position) {
+    if (coffeeAim) coffeeAim->SetPosition(position);
+}
+
+void CoffeeService::SetAimVisible(bool visible) {
+    if (coffeeAim) coffeeAim->SetVisible(visible);
 }

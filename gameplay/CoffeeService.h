@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "core/events/Event.h"
+#include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "gameplay/CoffeeToolType.h"
 #include "gameplay/Cup.h"
 #include "gameplay/CupPreviewManager.h"
 #include "gameplay/LiquidType.h"
+#include "gameplay/PitcherRef.h"
 #include "gameplay/StickTwister.h"
 
+class CoffeeAim;
 class CoffeeDecorator;
 class CoffeeSurfaceController;
+class IPitcher;
+class PitcherController;
 class LevelService;
 
 class CoffeeService {
@@ -41,8 +46,21 @@ public:
     // A value equal to the current one raises nothing.
     void SetCurrentToolType(CoffeeToolType value);
     LiquidType CurrentLiquidType() const { return currentLiquidType; }
-    // A value equal to the current one raises nothing.
+    // A value equal to the current one raises nothing; another reaches the pitcher (not forced), then the surface.
     void SetCurrentLiquidType(LiquidType value);
+
+    // The level's pitcher, one or two joined; nullptr between levels and once it is gone. For this call only.
+    IPitcher* CurrentPitcher() const { return currentPitcher.Get(); }
+    PitcherRef CurrentPitcherRef() const { return currentPitcher; }
+    // The level's pitcher as made for it: a single pitcher, or a double pitcher, which the service then owns.
+    void SetCurrentPitcher(Engine::Ref<PitcherController> pitcher);
+    void SetCurrentPitcher(std::shared_ptr<IPitcher> pitcher);
+    // The level's aim marker; none until the first pitcher of a level is made.
+    Engine::Ref<::CoffeeAim> CoffeeAim() const { return coffeeAim; }
+    void SetCoffeeAim(Engine::Ref<::CoffeeAim> aim) { coffeeAim = std::move(aim); }
+    // The marker's position and visibility; nothing without a marker.
+    void SetAimPosition(Engine::Vector3 position);
+    void SetAimVisible(bool visible);
 
     // The cup standing on the tray and the drawing surface inside it; none before the first cup is put.
     Engine::Ref<Cup> CurrentCup() const { return currentCup; }
@@ -66,6 +84,9 @@ private:
     std::unique_ptr<CupPreviewManager> cupPreview;
     Engine::Ref<::CoffeeDecorator> coffeeDecorator;
     std::unique_ptr<::StickTwister> stickTwister;
+    PitcherRef currentPitcher;
+    std::shared_ptr<IPitcher> ownedPitcher;  // owned while the level's pitcher is a double one
+    Engine::Ref<::CoffeeAim> coffeeAim;
     CoffeeToolType currentToolType = CoffeeToolType::None;
     LiquidType currentLiquidType = LiquidType::None;
 };

@@ -88,6 +88,11 @@ Ref<GameObject> Build() {
     // The static collider covers the cup; the follow mode's finger may leave it, so its collider is wider.
     auto inputStatic = InputCollider(surfaceObject, "InputStatic", radius);
     auto inputDynamic = InputCollider(surfaceObject, "InputDynamic", radius * 3.0f);
+    // What the pitcher looks for under its spout when it glides to a newly shown mask.
+    if (const int layer = LayerManager::SurfaceColliderLayer(); layer >= 0) {
+        auto nearest = Child(surfaceObject, "SurfaceCollider", layer);
+        nearest->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(radius * 2.0f, 0.02f, radius * 2.0f));
+    }
 
     auto decoratorPoint = Child(root, "DecoratorPoint");
 
@@ -95,7 +100,8 @@ Ref<GameObject> Build() {
     auto bubblesObject = Child(surfaceObject, "Bubbles");
     bubblesObject->transform()->SetLocalPosition(Vector3(0.0f, -0.49f, 0.0f));
     auto bubbles = bubblesObject->AddComponent<SurfaceBubbles>();
-    if (auto bubble = Engine::Resources::Load<GameObject>(kBubblePath)) bubbles->originalBubble = bubble->GetComponent<SurfaceBubble>();
+    if (auto bubble = Engine::Resources::Load<GameObject>(kBubblePath))
+        bubbles->originalBubble = bubble->GetComponent<SurfaceBubble>();
     bubbles->minRadius = radius * 0.1f;
     bubbles->maxRadius = radius * 0.8f;
     bubbles->minSize = radius * 0.01f;

@@ -11,11 +11,8 @@
 
 namespace CupEffectTemplates {
 
-namespace {
-
 using Engine::Color;
 
-// Fades in, then out, over a particle's life.
 Engine::Gradient FadeInOut(float peak) {
     Engine::Gradient gradient;
     const std::array<Engine::GradientColorKey, 2> colors = {Engine::GradientColorKey(Color::white, 0.0f),
@@ -26,8 +23,6 @@ Engine::Gradient FadeInOut(float peak) {
     gradient.SetKeys(colors, alphas);
     return gradient;
 }
-
-}  // namespace
 
 Engine::Ref<Engine::GameObject> BuildSteam() {
     auto root = Engine::GameObject::Create("FX_Coffee_steam");

@@ -5,10 +5,14 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
+#include "engine/particles/Gradient.h"
 
 namespace CupEffectTemplates {
 
 Engine::Ref<Engine::GameObject> BuildSteam();
 Engine::Ref<Engine::GameObject> BuildShine();
+
+// White that fades in to peak alpha by a third of a particle's life and out again by its end.
+Engine::Gradient FadeInOut(float peak);
 
 }  // namespace CupEffectTemplates

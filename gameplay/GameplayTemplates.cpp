@@ -4,11 +4,14 @@
 #include "engine/resources/Resources.h"
 #include "game/flow/Paths.h"
 #include "game/presentation/ScreenShotService.h"
+#include "gameplay/CoffeeAimTemplate.h"
 #include "gameplay/CupEffectTemplates.h"
 #include "gameplay/CupTemplate.h"
 #include "gameplay/DecorationTemplates.h"
+#include "gameplay/PitcherTemplates.h"
 #include "gameplay/StickTemplate.h"
 #include "gameplay/StillSurfaceTemplates.h"
+#include "gameplay/shaders/PitcherShaders.h"
 #include "gameplay/shaders/PreviewShaders.h"
 
 namespace GameplayTemplates {
@@ -19,6 +22,7 @@ constexpr const char* kCinnamonPath = "Templates/Sprinkles/Sprinkle_Cinnamon";
 
 void Register() {
     RegisterPreviewShaders();
+    RegisterPitcherShaders();
     using Engine::Resources;
     Resources::RegisterTemplate(CupTemplate::DefaultPath, &CupTemplate::BuildDefault);
     Resources::RegisterTemplate(Paths::Vfx::CupSteam, &CupEffectTemplates::BuildSteam);
@@ -28,6 +32,9 @@ void Register() {
     Resources::RegisterTemplate(Paths::Coffee::CoffeeStand, &StillSurfaceTemplates::BuildStand);
     Resources::RegisterTemplate(Paths::Coffee::CoffeeDecorator, &DecorationTemplates::BuildDecorator);
     Resources::RegisterTemplate(StickTemplate::Path, &StickTemplate::Build);
+    Resources::RegisterTemplate(PitcherTemplates::DefaultPath, &PitcherTemplates::BuildDefault);
+    Resources::RegisterTemplate(PitcherTemplates::ChocolateTubePath, &PitcherTemplates::BuildChocolateTube);
+    Resources::RegisterTemplate(Paths::Coffee::CoffeeAim, &CoffeeAimTemplate::Build);
     Resources::RegisterTemplate(kCinnamonPath, &DecorationTemplates::BuildCinnamon);
     ScreenShotService::RegisterTemplate();
 }

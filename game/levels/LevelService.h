@@ -7,6 +7,7 @@
 #include "core/events/Event.h"
 #include "engine/objects/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "game/levels/KeyHelper.h"
 #include "game/levels/LevelGroupHelper.h"
 #include "game/levels/LevelInfo.h"
 #include "game/levels/LevelsData.h"
@@ -68,6 +69,8 @@ public:
     Engine::Sequence FinishSequence() const { return finishSequence; }
 
     LevelGroupHelper& GroupHelper() { return groupHelper; }
+    // The level's key; the pouring stream takes it.
+    ::KeyHelper& KeyHelper() { return keyHelper; }
     Engine::Ref<LevelsData> Levels() const { return levelsData; }
 
 private:
@@ -75,6 +78,7 @@ private:
     UaService& uaService;
     Engine::Ref<LevelsData> levelsData;
     LevelGroupHelper groupHelper;
+    ::KeyHelper keyHelper;
     std::shared_ptr<LevelInfo> activeSessionLevelInfo;  // set while a level is played
     float cachedLevelProgressOnCoffeeDrawState = 0.0f;
     int currentLevelTool = 0;

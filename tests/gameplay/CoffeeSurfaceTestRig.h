@@ -105,6 +105,15 @@ public:
 
     void State(GameStateType state) { manager->SetGameState(state); }
 
+    // A drawing of milk whose mask is the right half of the drink (u from 0.5), milk selected.
+    void DrawOnTheRightHalf() {
+        auto mask = MakeMask([](int x, int) { return static_cast<uint8_t>(x >= 256 ? 255 : 0); });
+        controller->SetMask(Picture({MaskInfo(LiquidType::Milk, mask)}, mask));
+        coffee->SetCurrentToolType(CoffeeToolType::Liquid);
+        coffee->SetCurrentLiquidType(LiquidType::Milk);
+        State(GameStateType::CoffeeDraw);
+    }
+
     ContentWorld content;
     std::shared_ptr<CoffeeService> coffee;
     Engine::Ref<GameManager> manager;

@@ -74,14 +74,17 @@ public:
                                                           LevelTests::Table(levels, bonusAtOnce)));
         coffee->PostInitialize(*Services::Level());
     }
-    // The current level's picture loaded and painted perfectly, as a finished drawing.
-    void PaintPicture() {
+    // As a level starts: the surface reset, then the current level's picture and its first liquid.
+    void LoadPicture() {
         const auto level = Services::Level()->CurrentLevelInfo();
-        // As a level starts: the surface reset, then the picture and its first liquid.
         controller->ResetAll();
         controller->SetMask(Data::CoffeeSurface()->GetPictureInfo(LevelInfoExtensions::GetSurfacePictureType(*level)));
         coffee->SetCurrentToolType(CoffeeToolType::Liquid);
         coffee->SetCurrentLiquidType(coffee->CurrentLevelLiquids().front());
+    }
+    // The current level's picture loaded and painted perfectly, as a finished drawing.
+    void PaintPicture() {
+        LoadPicture();
         State(GameStateType::CoffeeDraw);
         controller->FillPerfectMasks();
         for (int i = 0; i < 6; ++i) Frame();
