@@ -354,7 +354,9 @@ TEST(InitializationQueueConfiguration, ShippedAssetStartsEveryServiceAndRegister
                                             "Modules.General.AdvertisingIdentifierService, Modules.General",
                                             "Modules.General.CheckServerTimeService, Modules.General",
                                             "Modules.General.GeoService, Modules.General",
-                                            "Modules.General.InAppUpdateChecker, Modules.General"};
+                                            "Modules.General.InAppUpdateChecker, Modules.General",
+                                            "Modules.General.AndroidAutoRotationLockService, Modules.General",
+                                            "Modules.Notification.NotificationManager, Modules.Notification"};
     ASSERT_EQ(shipped->ServiceBindings().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(shipped->ServiceBindings()[i].serviceClass, expected[i]);
