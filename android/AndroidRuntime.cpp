@@ -1,10 +1,14 @@
 // One list of what the Java side loads, so start-up and tests load the same thing.
 #include "android/AndroidRuntime.h"
 
+#include "android/AndroidBuildSettings.h"
 #include "android/java/JavaClass.h"
+#include "android/java/JavaClassHandle.h"
 #include "android/java/JavaLibraryThread.h"
 #include "android/java/JavaVM.h"
 #include "android/os/BuildVersion.h"
+#include "android/player/EnginePlayerJava.h"
+#include "android/provider/SettingsSystemJava.h"
 #include "android/quarrin/AppHostClass.h"
 #include "android/quarrin/QuarrinCallbacks.h"
 #include "android/quarrin/StorageServiceClass.h"
@@ -14,6 +18,7 @@
 #include "android/xubridge/XUGPGSJavaDevice.h"
 #include "android/xubridge/XULocalUserGPGSJava.h"
 #include "android/xubridge/XUNetworkReachabilityJava.h"
+#include "android/xubridge/XUNotificationManagerJava.h"
 #include "android/xubridge/XUSavedGamesGPGSJava.h"
 #include "android/xubridge/XUSocialGPGSJava.h"
 
@@ -24,6 +29,8 @@ void Install() {
     XUBridge::XUActivityJava::Define();
     XUBridge::XUNetworkReachabilityJava::Define();
     XUBridge::UtilitiesJava::Define();
+    XUBridge::UtilitiesJava::SetMetaDataInt(BuildSettings::SplashModeMetaDataKey, BuildSettings::SplashMode);
+    XUBridge::XUNotificationManagerJava::Define();
     XUBridge::XUGPGSJavaDevice::Reset();
     XUBridge::XUSocialGPGSJava::Define();
     XUBridge::XULocalUserGPGSJava::Define();
@@ -32,12 +39,15 @@ void Install() {
     Quarrin::DefineStorageServiceClass();
     Quarrin::DefineAppHostClass();
     Os::BuildVersion::Define();
+    Player::EnginePlayerJava::Define();
+    Provider::SettingsSystemJava::Define();
 }
 
 void ResetForTests() {
     JavaLibraryThread::ResetForTests();
     JavaClassLoader::ResetForTests();
     JavaVM::ResetCountsForTests();
+    JavaClassHandle::ResetCountsForTests();
 }
 
 }  // namespace Android::Runtime

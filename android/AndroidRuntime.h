@@ -4,7 +4,7 @@
 namespace Android::Runtime {
 
 // Loads the Java classes and interfaces this stand-in provides (the com.xubridge library, the framework's
-// callback interfaces and the platform classes they read). Call once at start-up, before the first native call;
+// callback interfaces, the engine player and the platform classes they read). Call once at start-up, before the first native call;
 // calling again starts them afresh.
 void Install();
 // Waits for the Java library thread to go idle, unloads every class, clears the attach counters; a test that

@@ -13,6 +13,7 @@
 #include "gameplay/GameplayDataAssets.h"
 #include "gameplay/GameplayTemplates.h"
 #include "gameplay/shaders/CoffeeShaders.h"
+#include "platform/bridge/NativePlatformRegistration.h"
 #include "platform/bridge/XUTextureManager.h"
 #include "platform/device/AdvertisingIdentifierService.h"
 #include "platform/device/DeviceServicesRegistration.h"
@@ -37,6 +38,7 @@ void RegisterGame() {
     Modules::General::RequiredAbDataStorage::RegisterAsset();
     Modules::General::RegisterDeviceServices();
     Modules::Analytics::RegisterAnalyticsServices();
+    Modules::General::RegisterNativePlatformServices();
 
     // The methods that run at engine start, before the first scene, in this order.
     Modules::General::ThreadDispatcher::RegisterEngineStartHooks();

@@ -29,5 +29,6 @@ inline constexpr const char* NoSuchFieldError = "java.lang.NoSuchFieldError";
 inline constexpr const char* ClassCastException = "java.lang.ClassCastException";
 inline constexpr const char* IllegalArgumentException = "java.lang.IllegalArgumentException";
 inline constexpr const char* IllegalStateException = "java.lang.IllegalStateException";
+inline constexpr const char* NullPointerException = "java.lang.NullPointerException";
 
 }  // namespace Android

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "core/types/TypeOf.h"
+#include "platform/notifications/NotificationData.h"
 
 namespace Modules::General::Abstraction {
-
-struct NotificationData;
 
 class INotificationManager {
 public:

@@ -31,6 +31,8 @@
 #include "gameplay/shaders/DistanceField.h"
 #include "gameplay/shaders/PaintKernel.h"
 #include "platform/device/DeviceServicesSettings.h"
+#include "platform/notifications/EngineNotificationSettings.h"
+#include "platform/notifications/Obsolete/XUNotificationSettings.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "tests/gameplay/ShippedPictures.h"
 
@@ -72,6 +74,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::DeviceServicesSettings::RegisterAsset();
+    Modules::Notification::EngineNotificationSettings::RegisterAsset();
+    Modules::Notification::Obsolete::XUNotificationSettings::RegisterAsset();
     const std::map<std::string, std::function<bool(const std::string&)>> loads = {
         TypedLoad<CoffeeSurfaceData>(),
         TypedLoad<CommonDistortionSettings>(),
@@ -90,7 +94,9 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<RateUsData>(),
         TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>(),
         TypedLoad<Modules::General::TargetSettings>(),
-        TypedLoad<Modules::General::DeviceServicesSettings>()};
+        TypedLoad<Modules::General::DeviceServicesSettings>(),
+        TypedLoad<Modules::Notification::EngineNotificationSettings>(),
+        TypedLoad<Modules::Notification::Obsolete::XUNotificationSettings>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;
     LogCapture log;

@@ -356,7 +356,9 @@ TEST(InitializationQueueConfiguration, ShippedAssetStartsEveryServiceAndRegister
                                             "Modules.General.GeoService, Modules.General",
                                             "Modules.General.InAppUpdateChecker, Modules.General",
                                             "Modules.Analytics.AnalyticsManager, Modules.Analytics",
-                                            "Modules.Analytics.AnalyticsProcessor, Modules.Analytics"};
+                                            "Modules.Analytics.AnalyticsProcessor, Modules.Analytics",
+                                            "Modules.General.AndroidAutoRotationLockService, Modules.General",
+                                            "Modules.Notification.NotificationManager, Modules.Notification"};
     ASSERT_EQ(shipped->ServiceBindings().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(shipped->ServiceBindings()[i].serviceClass, expected[i]);
