@@ -8,13 +8,17 @@
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "framework/scheduling/ThreadDispatcher.h"
 #include "framework/storage/GUIDMapper.h"
+#include "game/audio/SoundsManagerTemplate.h"
 #include "game/flow/ProjectLayers.h"
+#include "game/presentation/FloatingMessageTemplate.h"
+#include "game/presentation/VfxTemplates.h"
 #include "gameplay/CoffeeSurfaceTemplate.h"
 #include "gameplay/GameplayDataAssets.h"
 #include "gameplay/shaders/CoffeeShaders.h"
 #include "platform/bridge/XUTextureManager.h"
 #include "platform/device/AdvertisingIdentifierService.h"
 #include "platform/device/DeviceServicesRegistration.h"
+#include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
 
 void RegisterGame() {
@@ -27,6 +31,10 @@ void RegisterGame() {
     RegisterGameplayDataAssets();
     CoffeeSurfaceTemplate::Register();
     RateUsFeedbackPopupScreen::RegisterTemplate();
+    SoundsManagerTemplate::Register();
+    VfxTemplates::Register();
+    FloatingMessageTemplate::Register();
+    OrderMessageTemplate::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
