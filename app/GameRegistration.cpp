@@ -8,7 +8,10 @@
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "framework/scheduling/ThreadDispatcher.h"
 #include "framework/storage/GUIDMapper.h"
+#include "game/audio/SoundsManagerTemplate.h"
 #include "game/flow/ProjectLayers.h"
+#include "game/presentation/FloatingMessageTemplate.h"
+#include "game/presentation/VfxTemplates.h"
 #include "gameplay/CoffeeSurfaceTemplate.h"
 #include "gameplay/GameplayDataAssets.h"
 #include "gameplay/GameplayTemplates.h"
@@ -19,6 +22,7 @@
 #include "platform/device/DeviceServicesRegistration.h"
 #include "telemetry/analytics/AnalyticsServicesRegistration.h"
 #include "ui/screens/InLevelScreenTemplates.h"
+#include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
 
 void RegisterGame() {
@@ -33,6 +37,10 @@ void RegisterGame() {
     RateUsFeedbackPopupScreen::RegisterTemplate();
     GameplayTemplates::Register();
     InLevelScreenTemplates::Register();
+    SoundsManagerTemplate::Register();
+    VfxTemplates::Register();
+    FloatingMessageTemplate::Register();
+    OrderMessageTemplate::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();

@@ -1,5 +1,5 @@
-// The asset cache and the search behind every load; the loaders for text, images and JSON types; the end-of-frame
-// pass that finishes later-frame operations.
+// The asset cache and the search behind every load; the loaders for text, images, sounds and JSON types; the
+// end-of-frame pass that finishes later-frame operations.
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/errors/Exception.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/loop/Debug.h"
 #include "engine/loop/EngineHooks.h"
 #include "engine/loop/Time.h"
@@ -62,6 +63,7 @@ bool IsImageExtension(const std::string& extension) {
 }
 bool IsTextExtension(const std::string& extension) { return !IsImageExtension(extension); }
 bool IsJsonExtension(const std::string& extension) { return extension == "json"; }
+bool IsWavExtension(const std::string& extension) { return extension == "wav"; }
 
 // The layout an image file asks for: grey PNGs load as R8 (masks read raw bytes), RGB PNGs and JPEGs as RGB24,
 // anything with alpha or a palette as RGBA32.
@@ -100,6 +102,14 @@ Ref<Object> LoadTexture(const AssetSource& source) {
     return texture;
 }
 
+// Named by the file while it is read, so a bad file's one error line says which it is; then by the path's last
+// component, as every asset.
+Ref<Object> LoadAudio(const AssetSource& source) {
+    auto clip = AudioClip::LoadWav(source.bytes, source.fileLabel);
+    if (clip) clip->SetName(Detail::ResourceName(source.path));
+    return clip;
+}
+
 // The type a JSON asset names under Resources::TypeKey: the text of a string, the JSON text of anything else,
 // "none" when the document is not an object or has no such key.
 std::string RecordedType(const nlohmann::json& document) {
@@ -122,6 +132,7 @@ struct ResourcesState {
     ResourcesState() {
         loaders.push_back(Loader{&typeid(TextAsset), &IsTextExtension, &LoadText});
         loaders.push_back(Loader{&typeid(Texture2D), &IsImageExtension, &LoadTexture});
+        loaders.push_back(Loader{&typeid(AudioClip), &IsWavExtension, &LoadAudio});
     }
 };
 

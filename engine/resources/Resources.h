@@ -24,9 +24,10 @@ namespace Engine {
 //
 // What a load of T can find at a path, in this order: a cached asset that is a T; for T = GameObject, the
 // registered template; then the files of that name, by extension in byte order, each offered to the loaders for
-// T: TextAsset (any file except images), Texture2D (.png, .jpg, .jpeg) and the JSON types registered with
-// RegisterJsonAsset (.json, recording T under TypeKey). T = Object takes whatever comes first (for a .json file, its
-// text asset). Nothing found is none, without a log line.
+// T: TextAsset (any file except images), Texture2D (.png, .jpg, .jpeg), AudioClip (.wav, read by
+// AudioClip::LoadWav) and the JSON types registered with RegisterJsonAsset (.json, recording T under TypeKey).
+// T = Object takes whatever comes first (for a .json file, its text asset). Nothing found is none, without a log
+// line.
 class Resources {
 public:
     Resources() = delete;
@@ -38,7 +39,8 @@ public:
 
     // The asset of type T at the path; loaded once and cached, so a second load gives the same asset while it
     // lives. A file that cannot be used (not valid JSON, JSON written for another type, a loader that throws, not
-    // an image) gives one engine error line and none. Asking for a T no loader makes logs an error and gives none.
+    // an image, not a PCM WAVE file) gives one engine error line and none. Asking for a T no loader makes logs an error
+    // and gives none.
     template <class T>
     static Ref<T> Load(std::string_view path);
     // A settings asset, stored under its type's name at the top of the content root ("TargetSettings.json").

@@ -17,7 +17,16 @@ SoundService::SoundService(PlayerDataService& playerData) : playerData(playerDat
     auto instance = Engine::Instantiate(manager);
     Engine::Object::DontDestroyOnLoad(instance);
     soundsManager = instance->GetComponent<SoundsManager>();
-    if (!soundsManager) Engine::Debug::LogError("[SoundService]: the sounds manager template has no SoundsManager.");
+    if (!soundsManager) {
+        Engine::Debug::LogError("[SoundService]: the sounds manager template has no SoundsManager.");
+        return;
+    }
+    soundsManager->ReadSavedSwitchesWith([&playerData] { return playerData.IsSoundEnabled(); },
+                                         [&playerData] { return playerData.IsMusicEnabled(); });
+}
+
+SoundService::~SoundService() {
+    if (auto manager = soundsManager.Get()) manager->ReadSavedSwitchesWith({}, {});
 }
 
 Engine::Ref<AudioSourceWrapper> SoundService::PlaySound(const std::string& key) {

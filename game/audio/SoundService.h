@@ -13,7 +13,9 @@ class SoundService {
 public:
     // Creates the sounds manager from its template (Paths::Sounds::SoundsManager); without the template an
     // engine error is logged and every sound is silent.
+    // The manager's ad handlers read the saved switches through this service while it lives.
     explicit SoundService(PlayerDataService& playerData);
+    ~SoundService();
     SoundService(const SoundService&) = delete;
     SoundService& operator=(const SoundService&) = delete;
 

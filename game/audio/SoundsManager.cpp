@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "ads/advertising/AdvertisingManager.h"
 #include "engine/loop/Time.h"
 #include "engine/resources/Instantiate.h"
 #include "framework/helpers/Obsolete/ObjectPoolHelper.h"
+#include "game/audio/SoundsKeys.h"
 
 Engine::Ref<AudioSourceWrapper> SoundsManager::Play(const std::string& key) {
     return PlaySound(key, transform()->position());
@@ -83,4 +85,66 @@ void SoundsManager::Mute(bool enabled, bool sounds) {
             player->ChangeVolume(0.0f);
         }
     }
+}
+
+void SoundsManager::Pause(const Engine::Ref<AudioSourceWrapper>& player) {
+    if (player) player->Pause(true);
+}
+
+void SoundsManager::Unpause(const Engine::Ref<AudioSourceWrapper>& player) {
+    if (player) player->Unpause();
+}
+
+void SoundsManager::PauseActiveSounds() {
+    for (const auto& player : activeSounds) Pause(player);
+}
+
+void SoundsManager::UnpauseActiveSounds() {
+    for (const auto& player : activeSounds) Unpause(player);
+}
+
+Engine::Ref<AudioSourceWrapper> SoundsManager::PlayRandomSound() {
+    auto manager = Instance();
+    return manager ? manager->PlaySound(std::string(SoundsKeys::Click)) : Engine::Ref<AudioSourceWrapper>();
+}
+
+void SoundsManager::ReadSavedSwitchesWith(std::function<bool()> soundSwitch, std::function<bool()> musicSwitch) {
+    savedSoundSwitch = std::move(soundSwitch);
+    savedMusicSwitch = std::move(musicSwitch);
+}
+
+void SoundsManager::OnEnable() {
+    advertising = Modules::Advertising::AdvertisingManager::Instance();
+    if (!advertising) return;
+    adShowToken = advertising->OnAdShow().Subscribe(
+        [this](AdModule module, AdActionResultType result) { OnAdShow(module, result); });
+    adHideToken = advertising->OnAdHide().Subscribe(
+        [this](AdModule module, AdActionResultType result) { OnAdHide(module, result); });
+}
+
+void SoundsManager::OnDisable() {
+    if (!advertising) return;
+    advertising->OnAdShow().Unsubscribe(adShowToken);
+    advertising->OnAdHide().Unsubscribe(adHideToken);
+    advertising.reset();
+}
+
+namespace {
+bool IsFullScreen(Modules::Advertising::AdModule module) {
+    return module == Modules::Advertising::AdModule::RewardedVideo ||
+           module == Modules::Advertising::AdModule::Interstitial;
+}
+}  // namespace
+
+void SoundsManager::OnAdShow(AdModule module, AdActionResultType result) {
+    if (IsFullScreen(module) && result == AdActionResultType::Success) SetFollowedSwitches(false);
+}
+
+void SoundsManager::OnAdHide(AdModule module, AdActionResultType) {
+    if (IsFullScreen(module)) SetFollowedSwitches(true);
+}
+
+void SoundsManager::SetFollowedSwitches(bool enabled) {
+    if (!savedMusicSwitch || savedMusicSwitch()) MuteMusic(enabled);
+    if (!savedSoundSwitch || savedSoundSwitch()) MuteSounds(enabled);
 }

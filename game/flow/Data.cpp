@@ -12,17 +12,21 @@ void Data::Initialize() {
     RateUsData::RegisterAsset();
     KeysData::RegisterAsset();
     ChestsData::RegisterAsset();
-    // The characters, scales and floating messages join here, in this order, as their types are built.
+    ScalesData::RegisterAsset();
+    FloatingMessagesData::RegisterAsset();
+    // The characters join here, in this order, as their type is built.
     cafeUpgrade = Engine::Resources::Load<CafeUpgradeData>(Paths::Data::CafeUgpradeDataPath);
     cup = Engine::Resources::Load<CupData>(Paths::Data::CupDataPath);
     levels = Engine::Resources::Load<LevelsData>(Paths::Data::LevelsDataPath);
     coffeeSurface = Engine::Resources::Load<CoffeeSurfaceData>(Paths::Data::CoffeeSurfaceDataPath);
+    scales = Engine::Resources::Load<ScalesData>(Paths::Data::ScalesDataPath);
     pitchers = Engine::Resources::Load<PitchersData>(Paths::Data::PitchersDataPath);
     collections = Engine::Resources::Load<CollectionsData>(Paths::Data::CollectionsDataPath);
     themes = Engine::Resources::Load<ThemesData>(Paths::Data::ThemesDataPath);
     liquid = Engine::Resources::Load<LiquidData>(Paths::Data::LiquidDataPath);
     rateUs = Engine::Resources::Load<RateUsData>(Paths::Data::RateUsDataPath);
     sprinkle = Engine::Resources::Load<SprinkleData>(Paths::Data::SprinkleDataPath);
+    floatingMessages = Engine::Resources::Load<FloatingMessagesData>(Paths::Data::FloatingMessage);
     keys = Engine::Resources::Load<KeysData>(Paths::Data::KeysDataPath);
     chests = Engine::Resources::Load<ChestsData>(Paths::Data::ChestsDataPath);
 }
@@ -32,12 +36,14 @@ void Data::ResetForTests() {
     cup.Reset();
     levels.Reset();
     coffeeSurface.Reset();
+    scales.Reset();
     pitchers.Reset();
     collections.Reset();
     themes.Reset();
     liquid.Reset();
     rateUs.Reset();
     sprinkle.Reset();
+    floatingMessages.Reset();
     keys.Reset();
     chests.Reset();
 }

@@ -5,6 +5,8 @@
 #include "game/cafe/CafeUpgradeData.h"
 #include "game/levels/KeysData.h"
 #include "game/levels/LevelsData.h"
+#include "game/presentation/FloatingMessagesData.h"
+#include "game/presentation/ScalesData.h"
 #include "game/progress/ChestsData.h"
 #include "game/progress/CollectionsData.h"
 #include "game/progress/RateUsData.h"
@@ -50,6 +52,10 @@ public:
     static void SetKeys(Engine::Ref<KeysData> value) { keys = std::move(value); }
     static Engine::Ref<ChestsData> Chests() { return chests; }
     static void SetChests(Engine::Ref<ChestsData> value) { chests = std::move(value); }
+    static Engine::Ref<ScalesData> Scales() { return scales; }
+    static void SetScales(Engine::Ref<ScalesData> value) { scales = std::move(value); }
+    static Engine::Ref<FloatingMessagesData> FloatingMessages() { return floatingMessages; }
+    static void SetFloatingMessages(Engine::Ref<FloatingMessagesData> value) { floatingMessages = std::move(value); }
 
     // Empties the hub (tests).
     static void ResetForTests();
@@ -67,4 +73,6 @@ private:
     static inline Engine::Ref<SprinkleData> sprinkle;
     static inline Engine::Ref<KeysData> keys;
     static inline Engine::Ref<ChestsData> chests;
+    static inline Engine::Ref<ScalesData> scales;
+    static inline Engine::Ref<FloatingMessagesData> floatingMessages;
 };

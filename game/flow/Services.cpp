@@ -11,6 +11,7 @@ void Services::Initialize() {
     level.reset();
     rateUs.reset();
     cafe = std::make_shared<CafeService>();
+    camera = std::make_shared<CameraService>();
     floatingMessage = std::make_shared<FloatingMessageService>();
     playerData = std::make_shared<PlayerDataService>();
     screen = std::make_shared<ScreenService>();
@@ -41,5 +42,6 @@ void Services::ResetForTests() {
     screen.reset();
     playerData.reset();
     floatingMessage.reset();
+    camera.reset();
     cafe.reset();
 }

@@ -8,6 +8,7 @@
 #include "game/audio/VibrationService.h"
 #include "game/cafe/CafeService.h"
 #include "game/levels/LevelService.h"
+#include "game/presentation/CameraService.h"
 #include "game/presentation/FloatingMessageService.h"
 #include "game/presentation/VfxService.h"
 #include "game/progress/PlayerDataService.h"
@@ -20,15 +21,17 @@ class Services {
 public:
     Services() = delete;
 
-    // Creates the services in their order: café, floating messages, player data, screens, UA, effects,
+    // Creates the services in their order: café, camera, floating messages, player data, screens, UA, effects,
     // vibration, sound, coffee, then the level service over the data hub's level table (Data::Levels, split by
     // LevelService.InitializeLevel once the remote configuration has reached it), the rate-us service over the
-    // player data and the screens, and last the coffee service is given the level service. The camera and
-    // character services take their places in that order as they are built.
+    // player data and the screens, and last the coffee service is given the level service. The character
+    // service takes its place in that order as it is built.
     static void Initialize();
 
     static std::shared_ptr<CafeService> Cafe() { return cafe; }
     static void SetCafe(std::shared_ptr<CafeService> value) { cafe = std::move(value); }
+    static std::shared_ptr<CameraService> Camera() { return camera; }
+    static void SetCamera(std::shared_ptr<CameraService> value) { camera = std::move(value); }
     static std::shared_ptr<FloatingMessageService> FloatingMessage() { return floatingMessage; }
     static void SetFloatingMessage(std::shared_ptr<FloatingMessageService> value) {
         floatingMessage = std::move(value);
@@ -59,6 +62,7 @@ public:
 
 private:
     static inline std::shared_ptr<CafeService> cafe;
+    static inline std::shared_ptr<CameraService> camera;
     static inline std::shared_ptr<FloatingMessageService> floatingMessage;
     static inline std::shared_ptr<PlayerDataService> playerData;
     static inline std::shared_ptr<ScreenService> screen;

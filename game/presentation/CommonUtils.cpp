@@ -1,4 +1,4 @@
-// The common time scale of the scripted stick path.
+// The time scales by frame time.
 #include "game/presentation/CommonUtils.h"
 
 #include <algorithm>
@@ -9,4 +9,8 @@
 float CommonUtils::CommonTimeScale() {
     const float scale = 0.016666668f / Engine::Time::deltaTime();
     return std::clamp(scale, 0.1f, std::numeric_limits<float>::max());
+}
+
+float CommonUtils::ClampTimeScale(float targetFrames, float min, float max) {
+    return std::clamp((1.0f / targetFrames) / Engine::Time::deltaTime(), min, max);
 }

@@ -5,10 +5,22 @@
 #include "engine/loop/Debug.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
+#include "game/flow/GameRoots.h"
 #include "game/flow/Paths.h"
 
 std::string VfxService::CreateVfx(VfxType vfxType, const Engine::Ref<Engine::Transform>& root, float durationToDestroy,
                                   bool isSpawnOnWorld) {
+    const std::string id = Spawn(vfxType, root, std::nullopt, durationToDestroy);
+    if (isSpawnOnWorld && !id.empty()) existsVfx[id]->transform()->SetParent({}, true);
+    return id;
+}
+
+std::string VfxService::CreateVfxTypeInPosition(VfxType vfxType, Engine::Vector3 position, float durationToDestroy) {
+    return Spawn(vfxType, GameRoots::GameRoot(), position, durationToDestroy);
+}
+
+std::string VfxService::Spawn(VfxType vfxType, const Engine::Ref<Engine::Transform>& parent,
+                              std::optional<Engine::Vector3> position, float durationToDestroy) {
     const auto& paths = Paths::Vfx::vfx();
     auto path = paths.find(vfxType);
     auto effectTemplate = path == paths.end() ? Engine::Ref<Engine::GameObject>()
@@ -18,13 +30,13 @@ std::string VfxService::CreateVfx(VfxType vfxType, const Engine::Ref<Engine::Tra
         return {};
     }
     const std::string id = Core::Guid::NewGuid().ToString();
-    auto instance = Engine::Instantiate(effectTemplate, root);
+    auto instance = Engine::Instantiate(effectTemplate, parent);
+    if (position) instance->transform()->SetPosition(*position);
     auto vfx = instance->GetComponent<Vfx>();
     if (!vfx) vfx = instance->AddComponent<Vfx>();
     vfx->owner = weak_from_this();
     vfx->Initialize(id, durationToDestroy);
     existsVfx[id] = vfx;
-    if (isSpawnOnWorld) instance->transform()->SetParent({}, true);
     return id;
 }
 

@@ -3,8 +3,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/math/Vector3.h"
 #include "engine/objects/Ref.h"
 #include "engine/objects/Transform.h"
 #include "game/presentation/Vfx.h"
@@ -23,6 +25,8 @@ public:
     // template logs an engine error and gives "". The service must be owned by a shared_ptr.
     std::string CreateVfx(VfxType vfxType, const Engine::Ref<Engine::Transform>& root, float durationToDestroy,
                           bool isSpawnOnWorld);
+    // The same, made under the game root (GameRoots::GameRoot) and put at the world position.
+    std::string CreateVfxTypeInPosition(VfxType vfxType, Engine::Vector3 position, float durationToDestroy);
     // Forgets and destroys the effect; nothing for "" or an identifier it does not hold.
     void DestroyVfx(const std::string& guid);
     // Forgets the identifier (the effect went away by itself).
@@ -31,5 +35,8 @@ public:
     bool Holds(const std::string& guid) const { return existsVfx.count(guid) != 0; }
 
 private:
+    std::string Spawn(VfxType vfxType, const Engine::Ref<Engine::Transform>& parent,
+                      std::optional<Engine::Vector3> position, float durationToDestroy);
+
     std::map<std::string, Engine::Ref<Vfx>> existsVfx;
 };

@@ -16,6 +16,8 @@
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "game/cafe/CafeUpgradeData.h"
 #include "game/levels/LevelsData.h"
+#include "game/presentation/FloatingMessagesData.h"
+#include "game/presentation/ScalesData.h"
 #include "game/progress/ChestsData.h"
 #include "game/progress/CollectionsData.h"
 #include "game/progress/RateUsData.h"
@@ -71,6 +73,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     ChestsData::RegisterAsset();
     CafeUpgradeData::RegisterAsset();
     RateUsData::RegisterAsset();
+    FloatingMessagesData::RegisterAsset();
+    ScalesData::RegisterAsset();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::DeviceServicesSettings::RegisterAsset();
@@ -92,6 +96,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<ChestsData>(),
         TypedLoad<CafeUpgradeData>(),
         TypedLoad<RateUsData>(),
+        TypedLoad<FloatingMessagesData>(),
+        TypedLoad<ScalesData>(),
         TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>(),
         TypedLoad<Modules::General::TargetSettings>(),
         TypedLoad<Modules::General::DeviceServicesSettings>(),

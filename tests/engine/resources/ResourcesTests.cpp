@@ -1,11 +1,12 @@
 // Loading by resource path: typed hits and misses, rejected paths, the cache, JSON data and settings assets,
-// textures, and unloading what nobody holds.
+// textures, sounds, and unloading what nobody holds.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/loop/Debug.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Texture2D.h"
@@ -13,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/ScriptableObject.h"
 #include "engine/resources/TextAsset.h"
+#include "tests/engine/audio/WavTestSupport.h"
 #include "tests/engine/resources/JsonAssetTestSupport.h"
 #include "tests/engine/resources/ResourcesTestSupport.h"
 
@@ -254,6 +256,30 @@ TEST(Resources, BrokenImageGivesNoneAndAnErrorLine) {
     EXPECT_FALSE(Resources::Load<Texture2D>("Masks/Broken"));
     EXPECT_TRUE(log.Has(LogType::Error, "Resource file 'Masks/Broken.png' is not a PNG or JPEG image."));
     EXPECT_TRUE(Object::FindObjectsOfType<Texture2D>().empty());
+}
+
+TEST(Resources, WaveFilesLoadAsAudioClipsAndABadOneIsOneErrorLineNamingIt) {
+    ResourcesWorld resources;
+    EngineTests::WavLayout layout;
+    layout.rate = 8000;
+    layout.samples.assign(8000, 0);  // 4000 frames of 16-bit silence: half a second
+    const auto good = EngineTests::BuildWav(layout);
+    resources.Write("Sounds/click.wav", std::string(good.begin(), good.end()));
+    resources.Write("Sounds/broken.wav", "RIFF....WAVEnothing");
+
+    auto clip = Resources::Load<AudioClip>("Sounds/click");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "click");
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    EXPECT_EQ(clip->frequency(), 8000);
+    EXPECT_EQ(Resources::Load<AudioClip>("Sounds/click"), clip);
+
+    LogCapture log;
+    EXPECT_FALSE(Resources::Load<AudioClip>("Sounds/broken"));
+    const auto errors = Errors(log);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].message.find("Could not load the audio clip \"Sounds/broken.wav\": "), std::string::npos)
+        << errors[0].message;
 }
 
 TEST(Resources, ChangingTheContentRootForgetsCachedFiles) {

@@ -19,6 +19,7 @@
 #include "telemetry/analytics/IAnalyticsManagerSettings.h"
 #include "telemetry/analytics/IAnalyticsProcessor.h"
 #include "telemetry/sampling/IEventsSamplingService.h"
+#include "tests/ads/advertising/ScriptedAdvertisingManager.h"
 
 using Hub = Modules::General::Services;
 using namespace Modules::General::Abstraction;
@@ -27,8 +28,8 @@ using Modules::General::Abstraction::Privacy::IPrivacyPopupContentTexts;
 
 namespace Fakes {
 
-class AdvertisingManager : public IAdvertisingManager {};
-class OtherAdvertisingManager : public IAdvertisingManager {};
+class AdvertisingManager : public AdvertisingTests::ScriptedAdvertisingManager {};
+class OtherAdvertisingManager : public AdvertisingTests::ScriptedAdvertisingManager {};
 class AdvertisingManagerSettings : public IAdvertisingManagerSettings {};
 class AtTrackingManager : public IAtTrackingManager {};
 class PrivacyManager : public IPrivacyManager {};

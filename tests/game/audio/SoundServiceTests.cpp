@@ -10,42 +10,25 @@
 #include "game/audio/SoundService.h"
 #include "game/flow/Paths.h"
 #include "game/progress/PlayerDataService.h"
+#include "tests/game/audio/SoundsTestSupport.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 
 namespace {
 
 using Engine::Ref;
 
-Ref<SoundConfig> Config(float seconds, bool loop, bool isSound, float volume = 0.8f) {
-    auto config = Engine::ScriptableObject::CreateInstance<SoundConfig>();
-    config->Initialize(Engine::AudioClip::Create("clip", static_cast<int>(seconds * 1000), 1, 1000));
-    config->loop = loop;
-    config->isSound = isSound;
-    config->volume = volume;
-    return config;
-}
+using SoundsTests::Config;
 
 class Sounds : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::TweenManager::AttachToFrameLoop();
-        Engine::Resources::RegisterTemplate("Templates/Sounds/Player", [] {
-            auto object = Engine::GameObject::Create("Player");
-            object->AddComponent<Engine::AudioSource>();
-            object->AddComponent<AudioSourceWrapper>();
-            return object;
-        });
-        Engine::Resources::RegisterTemplate(std::string(Paths::Sounds::SoundsManager), [this] {
-            auto object = Engine::GameObject::Create("SoundsManager");
-            auto manager = object->AddComponent<SoundsManager>();
-            manager->soundConfigs = {{"click", Config(0.1f, false, true)},
-                                     {"loop", Config(1.0f, true, true)},
-                                     {"music", Config(1.0f, true, false, 0.6f)}};
-            manager->audioSourceWrapperTemplate = Engine::Resources::Load<Engine::GameObject>("Templates/Sounds/Player")
-                                                      ->GetComponent<AudioSourceWrapper>();
-            manager->maxSoundsCount = maxSounds;
-            manager->soundsLimiter = limits;
-            return object;
+        SoundsTests::RegisterTemplates([this](SoundsManager& manager) {
+            manager.soundConfigs = {{"click", Config(0.1f, false, true)},
+                                    {"loop", Config(1.0f, true, true)},
+                                    {"music", Config(1.0f, true, false, 0.6f)}};
+            manager.maxSoundsCount = maxSounds;
+            manager.soundsLimiter = limits;
         });
     }
     SoundService& Service() {

@@ -56,6 +56,18 @@ TEST(DataHub, LoadsTheMetaGameAssetsOfTheGame) {
     EXPECT_EQ(Data::Chests()->RandomMoneyGifts(), std::vector<int>{11});
 }
 
+TEST(DataHub, LoadsTheScalesAndTheFloatingMessagesOfTheGame) {
+    GameplayTests::ContentWorld content;
+    content.WriteAsset<ScalesData>("Data/Scales/Data_Scales.json",
+                                   R"({"scalesData": {"ButtonPointerDown": {"duration": 0.08}}})");
+    content.WriteAsset<FloatingMessagesData>("Data/FloatingMessage/Data_FloatingMessages.json",
+                                             R"({"perfectMessages": ["Perfect!"]})");
+    Data::Initialize();
+    ASSERT_TRUE(Data::Scales() && Data::FloatingMessages());
+    EXPECT_FLOAT_EQ(Data::Scales()->GetScaleData(ScaleType::ButtonPointerDown)->duration, 0.08f);
+    EXPECT_EQ(Data::FloatingMessages()->GePerfectMessage(), "Perfect!");
+}
+
 TEST(DataHub, ASecondInitializeReloadsEveryAsset) {
     GameplayTests::ContentWorld content;
     content.WriteAsset<CupData>("Data/CupData/Data_Cup.json", R"({"speedFill": 0.5})");
@@ -80,6 +92,7 @@ TEST(ServicesHub, InitializeCreatesEveryServiceOnce) {
     EXPECT_FALSE(Services::Sound()->Manager());  // no sounds manager template in this content
     EXPECT_TRUE(Services::Coffee());
     EXPECT_TRUE(Services::Cafe());
+    EXPECT_TRUE(Services::Camera());
     EXPECT_TRUE(Services::FloatingMessage());
     EXPECT_TRUE(Services::RateUs());
     ASSERT_TRUE(Services::Level());
