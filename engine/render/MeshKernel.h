@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+class FragmentQuad;
+
 // One covered pixel with the triangle's attributes interpolated perspective-correctly at the pixel's centre.
 struct Fragment {
     Vector2 uv;             // the mesh's uv; zero when it has none
@@ -44,6 +46,11 @@ public:
                                 std::span<Color> colors) const {
         for (size_t i = 0; i < fragments.size(); ++i) colors[i] = Shade(context, fragments[i]);
     }
+    // What the rasterizer calls, once per four pixels of a row: colors[i] (lanes r, g, b, a) is Shade's colour of
+    // lane i's fragment for each lane set in quad.mask(); the others are not read. The default hands the set
+    // lanes' fragments to ShadeFragments; a kernel overrides it to interpolate only what it reads, with the same
+    // colours.
+    virtual void ShadeQuad(const KernelContext& context, const FragmentQuad& quad, PixelLanes::F4 (&colors)[4]) const;
 
     virtual MeshCull cull(const KernelContext& context) const {
         (void)context;

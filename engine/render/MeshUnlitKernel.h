@@ -26,8 +26,7 @@ public:
 
     void BeginDraw(const KernelContext& context) override;
     Color Shade(const KernelContext& context, const Fragment& fragment) const override;
-    void ShadeFragments(const KernelContext& context, std::span<const Fragment> fragments,
-                        std::span<Color> colors) const override;
+    void ShadeQuad(const KernelContext& context, const FragmentQuad& quad, PixelLanes::F4 (&colors)[4]) const override;
 
 private:
     int colorId;

@@ -13,6 +13,7 @@
 #include "core/errors/Exception.h"
 #include "engine/loop/Debug.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/FragmentQuad.h"
 #include "engine/render/KernelRunner.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -225,161 +226,102 @@ struct EdgeLanes {
     }
 };
 
-// A triangle's per-vertex values as four-lane constants, made once per triangle and stripe: the groups' pixel
-// writes may alias anything, so reading them from the triangle would reload and broadcast them for every group.
-struct TriangleLanes {
-    enum Attribute {
-        kDepth,
-        kInverseW,
-        kNormalX,
-        kNormalY,
-        kNormalZ,
-        kU,
-        kV,
-        kWorldX,
-        kWorldY,
-        kWorldZ,
-        kRed,
-        kGreen,
-        kBlue,
-        kAlpha,
-        kCount
-    };
-    PixelLanes::F4 at[kCount][3];
-
-    explicit TriangleLanes(const ScreenTriangle& triangle) {
-        using PixelLanes::Splat;
-        for (int i = 0; i < 3; ++i) {
-            const Varyings& v = triangle.varyings[i];
-            const float values[kCount] = {triangle.depth[i],
-                                          triangle.inverseW[i],
-                                          v.normal.x,
-                                          v.normal.y,
-                                          v.normal.z,
-                                          v.uv.x,
-                                          v.uv.y,
-                                          v.world.x,
-                                          v.world.y,
-                                          v.world.z,
-                                          v.color.r,
-                                          v.color.g,
-                                          v.color.b,
-                                          v.color.a};
-            for (int a = 0; a < kCount; ++a) at[a][i] = Splat(values[a]);
-        }
+// A triangle's corner values as four-lane constants, made once per triangle and stripe: the groups' pixel writes
+// may alias anything, so reading them from the triangle would reload and broadcast them for every group.
+CornerLanes MakeCornerLanes(const ScreenTriangle& triangle) {
+    CornerLanes lanes;
+    for (int i = 0; i < 3; ++i) {
+        const Varyings& v = triangle.varyings[i];
+        const float values[CornerLanes::kCount] = {triangle.depth[i],
+                                                   triangle.inverseW[i],
+                                                   v.normal.x,
+                                                   v.normal.y,
+                                                   v.normal.z,
+                                                   v.uv.x,
+                                                   v.uv.y,
+                                                   v.world.x,
+                                                   v.world.y,
+                                                   v.world.z,
+                                                   v.color.r,
+                                                   v.color.g,
+                                                   v.color.b,
+                                                   v.color.a};
+        for (int a = 0; a < CornerLanes::kCount; ++a) lanes.at[a][i] = PixelLanes::Splat(values[a]);
     }
-    // The barycentric blend value0 x k0 + value1 x k1 + value2 x k2 of one attribute, four pixels at once.
-    PixelLanes::F4 Blend(Attribute a, PixelLanes::F4 k0, PixelLanes::F4 k1, PixelLanes::F4 k2) const {
-        return at[a][0] * k0 + at[a][1] * k1 + at[a][2] * k2;
-    }
-};
-
-void WritePixel(Color shaded, float depth, uint8_t* p, float* depthSlot, MeshBlend blend) {
-    if (blend == MeshBlend::Alpha) {
-        const Color under = PixelMath::LoadRgba8(p);
-        const float alpha = std::clamp(shaded.a, 0.0f, 1.0f);
-        const float keep = 1.0f - alpha;
-        PixelMath::StoreRgba8(p, Color(shaded.r * alpha + under.r * keep, shaded.g * alpha + under.g * keep,
-                                       shaded.b * alpha + under.b * keep, alpha + under.a * keep));
-    } else {
-        PixelMath::StoreRgba8(p, shaded);
-        if (depthSlot) *depthSlot = depth;
-    }
+    return lanes;
 }
 
-// Room for one group's fragments and colours, set up once per band of rows rather than per group.
-struct GroupScratch {
-    Fragment fragments[4];
-    Color shaded[4];
-};
+// Colour x alpha + the pixel under it x (1 - alpha); the depth stays.
+void BlendPixel(Color shaded, uint8_t* p) {
+    const Color under = PixelMath::LoadRgba8(p);
+    const float alpha = std::clamp(shaded.a, 0.0f, 1.0f);
+    const float keep = 1.0f - alpha;
+    PixelMath::StoreRgba8(p, Color(shaded.r * alpha + under.r * keep, shaded.g * alpha + under.g * keep,
+                                   shaded.b * alpha + under.b * keep, alpha + under.a * keep));
+}
 
 // What every group of a triangle's rows shares.
 struct RowPass {
     const ScreenTriangle& triangle;
-    const TriangleLanes& lanes;
-    const Rasterizer::Target& target;
+    const CornerLanes& corners;
+    float* depthBuffer;  // null: no depth test
     uint8_t* pixels;
     int width;
     const KernelContext& context;
     const MeshKernel& kernel;
     MeshBlend blend;
-    GroupScratch& scratch;
 };
 
 // Up to four covered pixels from x on row y, with their edge values: the depth test, the perspective-correct
-// attributes in lanes (each lane exactly as a single pixel's arithmetic), then the fragment stage for the pixels
-// that pass, in x order.
+// corner weights in lanes (each lane exactly as a single pixel's arithmetic), then the fragment stage for the
+// pixels that pass, and their writes.
 void ShadeGroup(const RowPass& pass, int x, int y, int lanes, PixelLanes::F4 e0, PixelLanes::F4 e1, PixelLanes::F4 e2,
                 PixelLanes::I4 covered) {
     using PixelLanes::F4;
     using PixelLanes::I4;
     using PixelLanes::Splat;
-    using Attribute = TriangleLanes::Attribute;
-    const TriangleLanes& t = pass.lanes;
+    const CornerLanes& t = pass.corners;
     const F4 sum = e0 + e1 + e2;
     const F4 l0 = e0 / sum;
     const F4 l1 = e1 / sum;
     const F4 l2 = e2 / sum;
-    const F4 depth = t.Blend(Attribute::kDepth, l0, l1, l2);
+    const F4 depth = t.Blend(CornerLanes::kDepth, l0, l1, l2);
     const size_t index = static_cast<size_t>(y) * static_cast<size_t>(pass.width) + static_cast<size_t>(x);
-    float* depthBuffer = pass.target.depth.empty() ? nullptr : pass.target.depth.data();
+    float* depthSlots = pass.depthBuffer ? pass.depthBuffer + index : nullptr;
     I4 shade = covered;
-    if (depthBuffer) {
+    if (depthSlots) {
         // Lane by lane: the previous triangle may have just written some of these, one float at a time, and a
         // wide load of narrower pending writes would wait for them to reach the cache.
-        const float* stored = depthBuffer + index;
-        const F4 depths(stored[0], lanes > 1 ? stored[1] : 1.0f, lanes > 2 ? stored[2] : 1.0f,
-                        lanes > 3 ? stored[3] : 1.0f);
+        const F4 depths(depthSlots[0], lanes > 1 ? depthSlots[1] : 1.0f, lanes > 2 ? depthSlots[2] : 1.0f,
+                        lanes > 3 ? depthSlots[3] : 1.0f);
         shade = shade & (depth <= depths);
-        if (!Any(shade)) return;
     }
+    const int mask = MaskBits(shade);
+    if (mask == 0) return;
 
-    const F4 w = Splat(1.0f) / t.Blend(Attribute::kInverseW, l0, l1, l2);
-    const F4 k0 = l0 * w;
-    const F4 k1 = l1 * w;
-    const F4 k2 = l2 * w;
-    const F4 nx = t.Blend(Attribute::kNormalX, k0, k1, k2);
-    const F4 ny = t.Blend(Attribute::kNormalY, k0, k1, k2);
-    const F4 nz = t.Blend(Attribute::kNormalZ, k0, k1, k2);
-    const F4 length = Sqrt(nx * nx + ny * ny + nz * nz);
-    const I4 hasNormal = length > Splat(0.0f);
-    float u[4], v[4], wx[4], wy[4], wz[4], ux[4], uy[4], uz[4], d[4];
-    t.Blend(Attribute::kU, k0, k1, k2).Store(u);
-    t.Blend(Attribute::kV, k0, k1, k2).Store(v);
-    t.Blend(Attribute::kWorldX, k0, k1, k2).Store(wx);
-    t.Blend(Attribute::kWorldY, k0, k1, k2).Store(wy);
-    t.Blend(Attribute::kWorldZ, k0, k1, k2).Store(wz);
-    Select(hasNormal, nx / length, Splat(0.0f)).Store(ux);
-    Select(hasNormal, ny / length, Splat(0.0f)).Store(uy);
-    Select(hasNormal, nz / length, Splat(0.0f)).Store(uz);
+    const F4 w = Splat(1.0f) / t.Blend(CornerLanes::kInverseW, l0, l1, l2);
+    const FragmentQuad quad(t, l0 * w, l1 * w, l2 * w, depth, x, y, mask);
+    F4 colors[4];
+    pass.kernel.ShadeQuad(pass.context, quad, colors);
+
+    uint8_t* p = pass.pixels + index * 4;
+    if (pass.blend == MeshBlend::Alpha) {
+        for (int i = 0; i < 4; ++i) {
+            if (mask >> i & 1) BlendPixel(PixelMath::ToColor(colors[i]), p + 4 * i);
+        }
+        return;
+    }
+    if (mask == 0xF) {
+        StoreUnitsAsBytes4(p, colors[0], colors[1], colors[2], colors[3]);
+        if (depthSlots) depth.Store(depthSlots);
+        return;
+    }
+    float d[4];
     depth.Store(d);
-    // Each pixel's colour whole, so the fragment stage reads it back as it was written.
-    F4 colors[4] = {t.Blend(Attribute::kRed, k0, k1, k2), t.Blend(Attribute::kGreen, k0, k1, k2),
-                    t.Blend(Attribute::kBlue, k0, k1, k2), t.Blend(Attribute::kAlpha, k0, k1, k2)};
-    Transpose(colors[0], colors[1], colors[2], colors[3]);
-
-    Fragment* fragments = pass.scratch.fragments;
-    Color* shaded = pass.scratch.shaded;
-    int laneOf[4];
-    int count = 0;
-    for (int i = 0; i < lanes; ++i) {
-        if (!shade[i]) continue;
-        Fragment& fragment = fragments[count];
-        fragment.uv = Vector2(u[i], v[i]);
-        fragment.color = PixelMath::ToColor(colors[i]);
-        fragment.worldPosition = Vector3(wx[i], wy[i], wz[i]);
-        fragment.normal = Vector3(ux[i], uy[i], uz[i]);
-        fragment.depth = d[i];
-        fragment.x = x + i;
-        fragment.y = y;
-        laneOf[count++] = i;
-    }
-    pass.kernel.ShadeFragments(pass.context, std::span<const Fragment>(fragments, static_cast<size_t>(count)),
-                               std::span<Color>(shaded, static_cast<size_t>(count)));
-    for (int j = 0; j < count; ++j) {
-        const size_t at = index + static_cast<size_t>(laneOf[j]);
-        WritePixel(shaded[j], fragments[j].depth, pass.pixels + at * 4, depthBuffer ? depthBuffer + at : nullptr,
-                   pass.blend);
+    for (int i = 0; i < 4; ++i) {
+        if (!(mask >> i & 1)) continue;
+        StoreUnitsAsBytes(p + 4 * i, colors[i]);
+        if (depthSlots) depthSlots[i] = d[i];
     }
 }
 
@@ -538,19 +480,17 @@ void Rasterizer::DrawMesh(const Target& target, const Mesh& mesh, std::span<cons
     uint8_t* colorBytes = pixels.data();
     const int width = texture->width();
     const std::vector<ScreenTriangle>& triangles = scratch.triangles;
-    const Target& drawTarget = target;
+    float* depthBuffer = target.depth.empty() ? nullptr : target.depth.data();
     scratch.rowSpans.resize(triangles.size());
     for (size_t t = 0; t < triangles.size(); ++t) scratch.rowSpans[t] = {triangles[t].yBegin, triangles[t].yEnd};
     const std::vector<RowSpan>& rowSpans = scratch.rowSpans;
     KernelRunner::ParallelRows(
         viewport.y, viewport.yMax(), static_cast<long long>(viewport.width) * 2, [&](int rowBegin, int rowEnd) {
-            GroupScratch groupScratch;
             for (size_t t = 0; t < triangles.size(); ++t) {
                 if (rowSpans[t].end <= rowBegin || rowSpans[t].begin >= rowEnd) continue;
-                const TriangleLanes lanes(triangles[t]);
-                RasterizeRows(
-                    {triangles[t], lanes, drawTarget, colorBytes, width, context, *kernel, blend, groupScratch},
-                    rowBegin, rowEnd);
+                const CornerLanes corners = MakeCornerLanes(triangles[t]);
+                RasterizeRows({triangles[t], corners, depthBuffer, colorBytes, width, context, *kernel, blend},
+                              rowBegin, rowEnd);
             }
         });
 }
