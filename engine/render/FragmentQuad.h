@@ -39,10 +39,12 @@ struct CornerLanes {
 // hold whatever their weights give (possibly NaN) and are not drawn.
 class FragmentQuad {
 public:
-    // k0..k2: the perspective-correct corner weights; depth: the pixels' depths, 0 near to 1 far.
+    FragmentQuad() = default;
+    // k0..k2: the perspective-correct corner weights; depth: the pixels' depths, 0 near to 1 far. corners must
+    // outlive the quad.
     FragmentQuad(const CornerLanes& corners, PixelLanes::F4 k0, PixelLanes::F4 k1, PixelLanes::F4 k2,
                  PixelLanes::F4 depth, int x, int y, int mask)
-        : corners(corners), k0(k0), k1(k1), k2(k2), depths(depth), column(x), row(y), lanes(mask) {}
+        : corners(&corners), k0(k0), k1(k1), k2(k2), depths(depth), column(x), row(y), lanes(mask) {}
 
     int x() const { return column; }
     int y() const { return row; }
@@ -105,14 +107,19 @@ public:
     }
 
 private:
-    PixelLanes::F4 Attribute(CornerLanes::Attribute a) const { return corners.Blend(a, k0, k1, k2); }
+    PixelLanes::F4 Attribute(CornerLanes::Attribute a) const { return corners->Blend(a, k0, k1, k2); }
 
-    const CornerLanes& corners;
+    const CornerLanes* corners = nullptr;
     PixelLanes::F4 k0, k1, k2;
     PixelLanes::F4 depths;
-    int column;
-    int row;
-    int lanes;
+    int column = 0;
+    int row = 0;
+    int lanes = 0;
+};
+
+// The colours of one quad's lanes, r, g, b, a each.
+struct QuadColors {
+    PixelLanes::F4 lane[4];
 };
 
 }  // namespace Engine

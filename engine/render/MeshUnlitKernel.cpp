@@ -53,14 +53,17 @@ Color MeshUnlitKernel::Shade(const KernelContext& /*context*/, const Fragment& f
 }
 
 // Shade's colours, four fragments side by side; only the uv and the vertex colour are interpolated.
-void MeshUnlitKernel::ShadeQuad(const KernelContext& /*context*/, const FragmentQuad& quad,
-                                PixelLanes::F4 (&colors)[4]) const {
+void MeshUnlitKernel::ShadeQuads(const KernelContext& /*context*/, std::span<const FragmentQuad> quads,
+                                 std::span<QuadColors> colors) const {
     using PixelLanes::F4;
     const F4 tintLanes = PixelMath::ToLanes(tint);
-    F4 vertexColors[4];
-    quad.Colors(vertexColors);
-    mainTexture.SampleLanes4(quad.U(), quad.V(), colors);
-    for (int i = 0; i < 4; ++i) colors[i] = colors[i] * tintLanes * vertexColors[i];
+    for (size_t q = 0; q < quads.size(); ++q) {
+        F4 vertexColors[4];
+        quads[q].Colors(vertexColors);
+        F4(&shaded)[4] = colors[q].lane;
+        mainTexture.SampleLanes4(quads[q].U(), quads[q].V(), shaded);
+        for (int i = 0; i < 4; ++i) shaded[i] = shaded[i] * tintLanes * vertexColors[i];
+    }
 }
 
 }  // namespace Engine

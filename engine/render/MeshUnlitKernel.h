@@ -26,7 +26,8 @@ public:
 
     void BeginDraw(const KernelContext& context) override;
     Color Shade(const KernelContext& context, const Fragment& fragment) const override;
-    void ShadeQuad(const KernelContext& context, const FragmentQuad& quad, PixelLanes::F4 (&colors)[4]) const override;
+    void ShadeQuads(const KernelContext& context, std::span<const FragmentQuad> quads,
+                    std::span<QuadColors> colors) const override;
 
 private:
     int colorId;

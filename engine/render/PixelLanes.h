@@ -31,13 +31,16 @@ struct F4 {
         return {static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f, static_cast<float>(p[2]) / 255.0f,
                 static_cast<float>(p[3]) / 255.0f};
     }
-    // Two and four RGBA pixels (8 and 16 bytes at p, into pixels[0..3]), each as FromBytes of its own four bytes.
+    // Two and four RGBA pixels (8 and 16 bytes at p), each as FromBytes of its own four bytes.
     static void FromBytes2(const uint8_t* p, F4& first, F4& second) {
         first = FromBytes(p);
         second = FromBytes(p + 4);
     }
-    static void FromBytes4(const uint8_t* p, F4* pixels) {
-        for (int i = 0; i < 4; ++i) pixels[i] = FromBytes(p + 4 * i);
+    static void FromBytes4(const uint8_t* p, F4& first, F4& second, F4& third, F4& fourth) {
+        first = FromBytes(p);
+        second = FromBytes(p + 4);
+        third = FromBytes(p + 8);
+        fourth = FromBytes(p + 12);
     }
     void Store(float* p) const { std::memcpy(p, lane, sizeof lane); }
     // Load and Store in two 8-byte halves: the way a four-float struct travels in registers (r, g and b, a), so
@@ -263,15 +266,15 @@ struct F4 {
         first = Units(_mm_unpacklo_epi16(shorts, zero));
         second = Units(_mm_unpackhi_epi16(shorts, zero));
     }
-    static void FromBytes4(const uint8_t* p, F4* pixels) {
+    static void FromBytes4(const uint8_t* p, F4& first, F4& second, F4& third, F4& fourth) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i low = _mm_unpacklo_epi8(bytes, zero);
         const __m128i high = _mm_unpackhi_epi8(bytes, zero);
-        pixels[0] = Units(_mm_unpacklo_epi16(low, zero));
-        pixels[1] = Units(_mm_unpackhi_epi16(low, zero));
-        pixels[2] = Units(_mm_unpacklo_epi16(high, zero));
-        pixels[3] = Units(_mm_unpackhi_epi16(high, zero));
+        first = Units(_mm_unpacklo_epi16(low, zero));
+        second = Units(_mm_unpackhi_epi16(low, zero));
+        third = Units(_mm_unpacklo_epi16(high, zero));
+        fourth = Units(_mm_unpackhi_epi16(high, zero));
     }
     void Store(float* p) const { _mm_storeu_ps(p, v); }
     static F4 LoadHalves(const float* p) {
@@ -354,10 +357,9 @@ inline F4 Saturate(F4 x) { return F4(_mm_min_ps(_mm_max_ps(x.v, _mm_setzero_ps()
 inline F4 Sqrt(F4 x) { return F4(_mm_sqrt_ps(x.v)); }
 inline F4 ToFloat(I4 a) { return F4(_mm_cvtepi32_ps(a.v)); }
 inline I4 TruncateToInt(F4 x) { return I4(_mm_cvttps_epi32(x.v)); }
-inline I4 UnitToBytes(F4 value) {
-    const __m128 shifted = _mm_add_ps(_mm_mul_ps(Saturate(value).v, _mm_set1_ps(255.0f)), _mm_set1_ps(12582912.0f));
-    return I4(_mm_and_si128(_mm_castps_si128(shifted), _mm_set1_epi32(0xFF)));
-}
+// The conversion rounds as the portable path's magic-number addition does: both by the current rounding mode, to
+// nearest with halves to even unless changed.
+inline I4 UnitToBytes(F4 value) { return I4(_mm_cvtps_epi32(_mm_mul_ps(Saturate(value).v, _mm_set1_ps(255.0f)))); }
 inline void StoreUnitsAsBytes(uint8_t* p, F4 value) {
     const __m128i bytes = UnitToBytes(value).v;
     const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), bytes);

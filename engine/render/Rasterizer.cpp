@@ -1,12 +1,13 @@
-// Triangles are set up once on the calling thread, then row bands rasterize all of them independently; edge
-// functions are evaluated from each pixel's own coordinates (never stepped), so a band's results do not depend
-// on where it starts.
+// Triangles are set up once (spread over threads, kept in mesh order), then row bands rasterize all of them
+// independently; edge functions are evaluated from each pixel's own coordinates (never stepped), so a band's
+// results do not depend on where it starts.
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -67,12 +68,10 @@ struct RowSpan {
     int begin, end;
 };
 
-// Rows drawn together; 16 rows of a 512-wide target are 64 KB of colour and depth.
-constexpr int kRowsPerStripe = 1024;
-
 struct Buffers {
     std::vector<ClipVertex> vertices;
     std::vector<ScreenTriangle> triangles;
+    std::vector<int> pieces;  // screen triangles per mesh triangle
     std::vector<RowSpan> rowSpans;
     std::vector<uint8_t> snapshot;
 };
@@ -201,6 +200,39 @@ bool SetUp(const ClipVertex& v0, const ClipVertex& v1, const ClipVertex& v2, con
     return out.xBegin < out.xEnd && out.yBegin < out.yEnd;
 }
 
+// A triangle clipped at the near and far planes (-w <= z <= w) is a polygon of up to five corners: up to three
+// screen triangles.
+constexpr int kMostPieces = 3;
+// Rough work per mesh triangle for the set-up, in the units KernelRunner weighs jobs by.
+constexpr long long kSetUpWork = 64;
+
+// The screen triangles of one mesh triangle, in out[0..], as many as it returns.
+int SetUpClipped(const ClipVertex* const (&corners)[3], const PixelRect& viewport, MeshCull cull, ScreenTriangle* out) {
+    bool inside = true;
+    bool nearOut = true;
+    bool farOut = true;
+    for (const ClipVertex* v : corners) {
+        const bool nearOk = v->clip.z >= -v->clip.w;
+        const bool farOk = v->clip.z <= v->clip.w;
+        inside = inside && nearOk && farOk;
+        nearOut = nearOut && v->clip.z < -v->clip.w;
+        farOut = farOut && v->clip.z > v->clip.w;
+    }
+    if (nearOut || farOut) return 0;
+    if (inside) return SetUp(*corners[0], *corners[1], *corners[2], viewport, cull, out[0]) ? 1 : 0;
+    const ClipVertex whole[3] = {*corners[0], *corners[1], *corners[2]};
+    ClipVertex nearClipped[4];
+    ClipVertex polygon[5];
+    const int nearCount = ClipPolygon(whole, 3, nearClipped, [](const ClipVertex& v) { return v.clip.z + v.clip.w; });
+    const int count =
+        ClipPolygon(nearClipped, nearCount, polygon, [](const ClipVertex& v) { return v.clip.w - v.clip.z; });
+    int pieces = 0;
+    for (int i = 1; i + 1 < count; ++i) {
+        if (SetUp(polygon[0], polygon[i], polygon[i + 1], viewport, cull, out[pieces])) ++pieces;
+    }
+    return pieces;
+}
+
 // An edge's value at four pixel centres, each exactly as Edge::At computes it; the row's share comes once per row.
 struct EdgeLanes {
     PixelLanes::F4 sign, dy, originX;
@@ -272,58 +304,92 @@ struct RowPass {
     MeshBlend blend;
 };
 
-// Up to four covered pixels from x on row y, with their edge values: the depth test, the perspective-correct
-// corner weights in lanes (each lane exactly as a single pixel's arithmetic), then the fragment stage for the
-// pixels that pass, and their writes.
-void ShadeGroup(const RowPass& pass, int x, int y, int lanes, PixelLanes::F4 e0, PixelLanes::F4 e1, PixelLanes::F4 e2,
-                PixelLanes::I4 covered) {
-    using PixelLanes::F4;
-    using PixelLanes::I4;
-    using PixelLanes::Splat;
-    const CornerLanes& t = pass.corners;
-    const F4 sum = e0 + e1 + e2;
-    const F4 l0 = e0 / sum;
-    const F4 l1 = e1 / sum;
-    const F4 l2 = e2 / sum;
-    const F4 depth = t.Blend(CornerLanes::kDepth, l0, l1, l2);
-    const size_t index = static_cast<size_t>(y) * static_cast<size_t>(pass.width) + static_cast<size_t>(x);
-    float* depthSlots = pass.depthBuffer ? pass.depthBuffer + index : nullptr;
-    I4 shade = covered;
-    if (depthSlots) {
-        // Lane by lane: the previous triangle may have just written some of these, one float at a time, and a
-        // wide load of narrower pending writes would wait for them to reach the cache.
-        const F4 depths(depthSlots[0], lanes > 1 ? depthSlots[1] : 1.0f, lanes > 2 ? depthSlots[2] : 1.0f,
-                        lanes > 3 ? depthSlots[3] : 1.0f);
-        shade = shade & (depth <= depths);
-    }
-    const int mask = MaskBits(shade);
-    if (mask == 0) return;
+// A triangle's groups of four pixels waiting for the fragment stage, shaded together and then written: they cover
+// different pixels, so this gives what shading and writing each at once would, with one call per batch.
+class QuadBatch {
+public:
+    explicit QuadBatch(const RowPass& pass) : pass(pass) {}
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
 
-    const F4 w = Splat(1.0f) / t.Blend(CornerLanes::kInverseW, l0, l1, l2);
-    const FragmentQuad quad(t, l0 * w, l1 * w, l2 * w, depth, x, y, mask);
-    F4 colors[4];
-    pass.kernel.ShadeQuad(pass.context, quad, colors);
-
-    uint8_t* p = pass.pixels + index * 4;
-    if (pass.blend == MeshBlend::Alpha) {
-        for (int i = 0; i < 4; ++i) {
-            if (mask >> i & 1) BlendPixel(PixelMath::ToColor(colors[i]), p + 4 * i);
+    // Up to four covered pixels from x on row y, with their edge values: the depth test, then the
+    // perspective-correct corner weights in lanes (each lane exactly as a single pixel's arithmetic).
+    void Add(int x, int y, int lanes, PixelLanes::F4 e0, PixelLanes::F4 e1, PixelLanes::F4 e2, PixelLanes::I4 covered) {
+        using PixelLanes::F4;
+        const CornerLanes& t = pass.corners;
+        const F4 sum = e0 + e1 + e2;
+        const F4 l0 = e0 / sum;
+        const F4 l1 = e1 / sum;
+        const F4 l2 = e2 / sum;
+        const F4 depth = t.Blend(CornerLanes::kDepth, l0, l1, l2);
+        PixelLanes::I4 shade = covered;
+        if (pass.depthBuffer) {
+            // Lane by lane: the previous triangle may have just written some of these, one float at a time, and a
+            // wide load of narrower pending writes would wait for them to reach the cache.
+            const float* stored = pass.depthBuffer + Index(x, y);
+            const F4 depths(stored[0], lanes > 1 ? stored[1] : 1.0f, lanes > 2 ? stored[2] : 1.0f,
+                            lanes > 3 ? stored[3] : 1.0f);
+            shade = shade & (depth <= depths);
         }
-        return;
+        const int mask = MaskBits(shade);
+        if (mask == 0) return;
+        const F4 w = PixelLanes::Splat(1.0f) / t.Blend(CornerLanes::kInverseW, l0, l1, l2);
+        new (&Quads()[count]) FragmentQuad(t, l0 * w, l1 * w, l2 * w, depth, x, y, mask);
+        new (&Colors()[count]) QuadColors;
+        if (++count == kCapacity) Flush();
     }
-    if (mask == 0xF) {
-        StoreUnitsAsBytes4(p, colors[0], colors[1], colors[2], colors[3]);
-        if (depthSlots) depth.Store(depthSlots);
-        return;
+
+    // Shades and writes what was added; the triangle's last groups wait for it.
+    void Flush() {
+        if (count == 0) return;
+        FragmentQuad* quads = Quads();
+        QuadColors* colors = Colors();
+        pass.kernel.ShadeQuads(pass.context, std::span<const FragmentQuad>(quads, static_cast<size_t>(count)),
+                               std::span<QuadColors>(colors, static_cast<size_t>(count)));
+        for (int q = 0; q < count; ++q) Write(quads[q], colors[q].lane);
+        count = 0;
     }
-    float d[4];
-    depth.Store(d);
-    for (int i = 0; i < 4; ++i) {
-        if (!(mask >> i & 1)) continue;
-        StoreUnitsAsBytes(p + 4 * i, colors[i]);
-        if (depthSlots) depthSlots[i] = d[i];
+
+private:
+    static constexpr int kCapacity = 32;
+
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(pass.width) + static_cast<size_t>(x);
     }
-}
+    void Write(const FragmentQuad& quad, const PixelLanes::F4 (&shaded)[4]) const {
+        const size_t index = Index(quad.x(), quad.y());
+        uint8_t* p = pass.pixels + index * 4;
+        const int mask = quad.mask();
+        if (pass.blend == MeshBlend::Alpha) {
+            for (int i = 0; i < 4; ++i) {
+                if (mask >> i & 1) BlendPixel(PixelMath::ToColor(shaded[i]), p + 4 * i);
+            }
+            return;
+        }
+        float* depthSlots = pass.depthBuffer ? pass.depthBuffer + index : nullptr;
+        if (mask == 0xF) {
+            StoreUnitsAsBytes4(p, shaded[0], shaded[1], shaded[2], shaded[3]);
+            if (depthSlots) quad.Depth().Store(depthSlots);
+            return;
+        }
+        float d[4];
+        quad.Depth().Store(d);
+        for (int i = 0; i < 4; ++i) {
+            if (!(mask >> i & 1)) continue;
+            StoreUnitsAsBytes(p + 4 * i, shaded[i]);
+            if (depthSlots) depthSlots[i] = d[i];
+        }
+    }
+
+    // Raw room, made into quads and colours only as groups arrive: a whole array would be cleared per triangle.
+    FragmentQuad* Quads() { return std::launder(reinterpret_cast<FragmentQuad*>(quadBytes)); }
+    QuadColors* Colors() { return std::launder(reinterpret_cast<QuadColors*>(colorBytes)); }
+
+    const RowPass& pass;
+    alignas(FragmentQuad) unsigned char quadBytes[kCapacity * sizeof(FragmentQuad)];
+    alignas(QuadColors) unsigned char colorBytes[kCapacity * sizeof(QuadColors)];
+    int count = 0;
+};
 
 // Four pixels of a row per step. Each edge's value is monotonic along a row (float rounding keeps the order), so
 // a row's covered pixels are one run: the groups start at its first pixel and the row ends after its last.
@@ -338,6 +404,7 @@ void RasterizeRows(const RowPass& pass, int rowBegin, int rowEnd) {
     const EdgeLanes edge0(triangle.edges[0]);
     const EdgeLanes edge1(triangle.edges[1]);
     const EdgeLanes edge2(triangle.edges[2]);
+    QuadBatch batch(pass);
     for (int y = yBegin; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         const F4 row0 = edge0.RowTerm(py);
@@ -366,11 +433,12 @@ void RasterizeRows(const RowPass& pass, int rowBegin, int rowEnd) {
                     continue;
                 }
             }
-            ShadeGroup(pass, x, y, lanes, e0, e1, e2, covered);
+            batch.Add(x, y, lanes, e0, e1, e2, covered);
             if ((bits & (1 << (lanes - 1))) == 0) break;
             x += 4;
         }
     }
+    batch.Flush();
 }
 
 bool BindsTexture(const MaterialPropertyBag& bag, const Texture* texture) {
@@ -441,48 +509,36 @@ void Rasterizer::DrawMesh(const Target& target, const Mesh& mesh, std::span<cons
         v.uv = uv.empty() ? Vector2::zero : uv[i];
     }
 
-    // Triangle set-up with near and far clipping (-w <= z <= w).
-    scratch.triangles.clear();
-    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        ClipVertex corners[3] = {scratch.vertices[static_cast<size_t>(indices[t])],
-                                 scratch.vertices[static_cast<size_t>(indices[t + 1])],
-                                 scratch.vertices[static_cast<size_t>(indices[t + 2])]};
-        bool inside = true;
-        bool outside = false;
-        for (const ClipVertex& v : corners) {
-            const bool nearOk = v.clip.z >= -v.clip.w;
-            const bool farOk = v.clip.z <= v.clip.w;
-            inside = inside && nearOk && farOk;
+    // Triangle set-up, spread over threads: each mesh triangle fills its own slots, then they close up in mesh order.
+    const size_t meshTriangles = indices.size() / 3;
+    // Grown, never shrunk: a resize up would clear every slot again.
+    if (scratch.triangles.size() < meshTriangles * kMostPieces) scratch.triangles.resize(meshTriangles * kMostPieces);
+    scratch.pieces.resize(meshTriangles);
+    KernelRunner::ParallelRows(0, static_cast<int>(meshTriangles), kSetUpWork, [&](int begin, int end) {
+        for (int t = begin; t < end; ++t) {
+            const size_t first = static_cast<size_t>(t) * 3;
+            const ClipVertex* corners[3] = {&scratch.vertices[static_cast<size_t>(indices[first])],
+                                            &scratch.vertices[static_cast<size_t>(indices[first + 1])],
+                                            &scratch.vertices[static_cast<size_t>(indices[first + 2])]};
+            scratch.pieces[static_cast<size_t>(t)] =
+                SetUpClipped(corners, viewport, cull, &scratch.triangles[static_cast<size_t>(t) * kMostPieces]);
         }
-        outside = (corners[0].clip.z < -corners[0].clip.w && corners[1].clip.z < -corners[1].clip.w &&
-                   corners[2].clip.z < -corners[2].clip.w) ||
-                  (corners[0].clip.z > corners[0].clip.w && corners[1].clip.z > corners[1].clip.w &&
-                   corners[2].clip.z > corners[2].clip.w);
-        if (outside) continue;
-        ScreenTriangle screen;
-        if (inside) {
-            if (SetUp(corners[0], corners[1], corners[2], viewport, cull, screen)) scratch.triangles.push_back(screen);
-            continue;
-        }
-        ClipVertex nearClipped[4];
-        ClipVertex polygon[5];
-        const int nearCount =
-            ClipPolygon(corners, 3, nearClipped, [](const ClipVertex& v) { return v.clip.z + v.clip.w; });
-        const int count =
-            ClipPolygon(nearClipped, nearCount, polygon, [](const ClipVertex& v) { return v.clip.w - v.clip.z; });
-        for (int i = 1; i + 1 < count; ++i) {
-            if (SetUp(polygon[0], polygon[i], polygon[i + 1], viewport, cull, screen))
-                scratch.triangles.push_back(screen);
+    });
+    size_t kept = 0;
+    for (size_t t = 0; t < meshTriangles; ++t) {
+        for (int piece = 0; piece < scratch.pieces[t]; ++piece) {
+            // Never ahead of the slot it reads, so closing up in place is safe.
+            scratch.triangles[kept++] = scratch.triangles[t * kMostPieces + static_cast<size_t>(piece)];
         }
     }
-    if (scratch.triangles.empty()) return;
+    if (kept == 0) return;
 
     uint8_t* colorBytes = pixels.data();
     const int width = texture->width();
-    const std::vector<ScreenTriangle>& triangles = scratch.triangles;
+    const std::span<const ScreenTriangle> triangles(scratch.triangles.data(), kept);
     float* depthBuffer = target.depth.empty() ? nullptr : target.depth.data();
-    scratch.rowSpans.resize(triangles.size());
-    for (size_t t = 0; t < triangles.size(); ++t) scratch.rowSpans[t] = {triangles[t].yBegin, triangles[t].yEnd};
+    scratch.rowSpans.resize(kept);
+    for (size_t t = 0; t < kept; ++t) scratch.rowSpans[t] = {triangles[t].yBegin, triangles[t].yEnd};
     const std::vector<RowSpan>& rowSpans = scratch.rowSpans;
     KernelRunner::ParallelRows(
         viewport.y, viewport.yMax(), static_cast<long long>(viewport.width) * 2, [&](int rowBegin, int rowEnd) {

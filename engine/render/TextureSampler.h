@@ -76,35 +76,45 @@ public:
         return filter == FilterMode::Point ? PixelMath::ToLanes(SamplePoint(u, v)) : SampleBilinearLanes(u, v);
     }
     // SampleLanes at four points: colors[i] = SampleLanes(u[i], v[i]), bit for bit. Bilinear RGBA texels work out
-    // the four points' texel coordinates side by side and share the texel rows when all four fall between the same.
-    void SampleLanes4(PixelLanes::F4 u, PixelLanes::F4 v, PixelLanes::F4 (&colors)[4]) const {
-        if (!data || filter == FilterMode::Point || !IsRgba8()) {
-            for (int i = 0; i < 4; ++i) colors[i] = SampleLanes(u[i], v[i]);
-            return;
-        }
+    // the four points' texel coordinates side by side and read each point's two texels of a row together.
+    [[gnu::always_inline]] void SampleLanes4(PixelLanes::F4 u, PixelLanes::F4 v, PixelLanes::F4 (&colors)[4]) const {
+        using PixelLanes::F4;
         using PixelLanes::I4;
         I4 x0, y0;
-        PixelLanes::F4 tx, ty;
-        TexelLanes(u, widthF, x0, tx);
-        TexelLanes(v, heightF, y0, ty);
-        const int firstY = y0[0];
-        if (MaskBits(y0 == I4::Splat(firstY)) == 0xF) {
-            int ya, yb;
-            TexelPair(firstY, h, lastY, ya, yb);
-            BlendRow(Row(ya), Row(yb), x0, tx, ty, colors);
+        F4 tx, ty;
+        if (data && filter != FilterMode::Point && IsRgba8()) {
+            TexelLanes(u, widthF, x0, tx);
+            TexelLanes(v, heightF, y0, ty);
+        }
+        if (!data || filter == FilterMode::Point || !IsRgba8() ||
+            MaskBits(Inside(x0, lastX) & Inside(y0, lastY)) != 0xF) {
+            // Through a copy, so the caller's colours need not live in memory for the call.
+            F4 each[4];
+            SampleEach(u, v, each);
+            CopyColors(each, colors);
             return;
         }
-        BlendApart(x0, y0, tx, ty, colors);
+        int32_t xs[4], ys[4];
+        x0.Store(xs);
+        y0.Store(ys);
+        BlendInside<0>(xs[0], ys[0], tx, ty, colors);
+        BlendInside<1>(xs[1], ys[1], tx, ty, colors);
+        BlendInside<2>(xs[2], ys[2], tx, ty, colors);
+        BlendInside<3>(xs[3], ys[3], tx, ty, colors);
     }
 
     // What four-point samples at one v share, found once for a row of them: the texel rows bilinear RGBA samples
-    // blend and the weight of the upper one.
+    // blend and the weight of the upper one. It also keeps the last four points' end texels, so the next four
+    // along the row (whose first texel that is) convert one texel fewer.
     struct RowSamples {
         float v = 0.0f;
         bool point = false;              // by the point filter
         const uint8_t* below = nullptr;  // null: each sample on its own (no RGBA texels, or point filter)
         const uint8_t* above = nullptr;
-        PixelLanes::F4 up;
+        PixelLanes::F4 up;  // in every lane
+
+        mutable int carriedX = INT32_MIN;  // the texel carried, none at first
+        mutable PixelLanes::F4 carriedBelow, carriedAbove;
     };
     // For SampleLanes4(row, ...), by the filter mode, and (BilinearRowAt) always bilinear.
     RowSamples RowAt(float v) const { return MakeRow(v, filter == FilterMode::Point); }
@@ -123,7 +133,7 @@ public:
         PixelLanes::I4 x0;
         PixelLanes::F4 tx;
         TexelLanes(u, widthF, x0, tx);
-        BlendRow(row.below, row.above, x0, tx, row.up, colors);
+        BlendRow(row, x0, tx, colors);
     }
 
 private:
@@ -175,27 +185,39 @@ private:
             b = Wrap(i0 + 1, size);
         }
     }
-    // Four points between texel rows below and above: point i blends texels x0[i] and x0[i] + 1 of both by lane i of
-    // tx, then the two rows by lane i of up. Four points one texel apart inside the row read five texels of each.
-    [[gnu::always_inline]] void BlendRow(const uint8_t* below, const uint8_t* above, PixelLanes::I4 x0,
-                                         PixelLanes::F4 tx, PixelLanes::F4 up, PixelLanes::F4 (&colors)[4]) const {
+    // Four points between the row's texel rows: point i blends texels x0[i] and x0[i] + 1 of both by lane i of tx,
+    // then the two rows by up. Four points one texel apart inside the row read five texels of each.
+    [[gnu::always_inline]] void BlendRow(const RowSamples& row, PixelLanes::I4 x0, PixelLanes::F4 tx,
+                                         PixelLanes::F4 (&colors)[4]) const {
         using PixelLanes::F4;
         using PixelLanes::I4;
         const int first = x0[0];
         if (first >= 0 && first + 4 <= lastX && MaskBits(x0 == I4::Splat(first) + I4(0, 1, 2, 3)) == 0xF) {
-            F4 a[5], b[5];
-            F4::FromBytes4(below + first * 4, a);
-            F4::FromBytes4(above + first * 4, b);
-            a[4] = F4::FromBytes(below + first * 4 + 16);
-            b[4] = F4::FromBytes(above + first * 4 + 16);
-            colors[0] = Blend(a[0], a[1], b[0], b[1], tx.Broadcast<0>(), up.Broadcast<0>());
-            colors[1] = Blend(a[1], a[2], b[1], b[2], tx.Broadcast<1>(), up.Broadcast<1>());
-            colors[2] = Blend(a[2], a[3], b[2], b[3], tx.Broadcast<2>(), up.Broadcast<2>());
-            colors[3] = Blend(a[3], a[4], b[3], b[4], tx.Broadcast<3>(), up.Broadcast<3>());
+            const uint8_t* below = row.below + first * 4;
+            const uint8_t* above = row.above + first * 4;
+            F4 a0, a1, a2, a3, a4, b0, b1, b2, b3, b4;
+            if (first == row.carriedX) {
+                a0 = row.carriedBelow;
+                b0 = row.carriedAbove;
+                F4::FromBytes4(below + 4, a1, a2, a3, a4);
+                F4::FromBytes4(above + 4, b1, b2, b3, b4);
+            } else {
+                F4::FromBytes4(below, a0, a1, a2, a3);
+                F4::FromBytes4(above, b0, b1, b2, b3);
+                a4 = F4::FromBytes(below + 16);
+                b4 = F4::FromBytes(above + 16);
+            }
+            row.carriedX = first + 4;
+            row.carriedBelow = a4;
+            row.carriedAbove = b4;
+            colors[0] = Blend(a0, a1, b0, b1, tx.Broadcast<0>(), row.up);
+            colors[1] = Blend(a1, a2, b1, b2, tx.Broadcast<1>(), row.up);
+            colors[2] = Blend(a2, a3, b2, b3, tx.Broadcast<2>(), row.up);
+            colors[3] = Blend(a3, a4, b3, b4, tx.Broadcast<3>(), row.up);
             return;
         }
         F4 spread[4];
-        BlendSpread(below, above, x0, tx, up, spread);
+        BlendSpread(row.below, row.above, x0, tx, row.up, spread);
         CopyColors(spread, colors);
     }
     [[gnu::always_inline]] static void CopyColors(const PixelLanes::F4 (&from)[4], PixelLanes::F4 (&to)[4]) {
@@ -215,10 +237,10 @@ private:
                                        PixelLanes::F4 up, PixelLanes::F4 (&colors)[4]) const {
         int32_t xs[4];
         x0.Store(xs);
-        BlendPoint<0>(below, above, xs[0], tx, up.Broadcast<0>(), colors);
-        BlendPoint<1>(below, above, xs[1], tx, up.Broadcast<1>(), colors);
-        BlendPoint<2>(below, above, xs[2], tx, up.Broadcast<2>(), colors);
-        BlendPoint<3>(below, above, xs[3], tx, up.Broadcast<3>(), colors);
+        BlendPoint<0>(below, above, xs[0], tx, up, colors);
+        BlendPoint<1>(below, above, xs[1], tx, up, colors);
+        BlendPoint<2>(below, above, xs[2], tx, up, colors);
+        BlendPoint<3>(below, above, xs[3], tx, up, colors);
     }
     template <int I>
     [[gnu::always_inline]] void BlendPoint(const uint8_t* below, const uint8_t* above, int x0, PixelLanes::F4 tx,
@@ -238,23 +260,25 @@ private:
         }
         colors[I] = Blend(a, b, c, d, tx.Broadcast<I>(), up);
     }
-    // Four points whose texel rows differ.
-    void BlendApart(PixelLanes::I4 x0, PixelLanes::I4 y0, PixelLanes::F4 tx, PixelLanes::F4 ty,
-                    PixelLanes::F4 (&colors)[4]) const {
-        int32_t xs[4], ys[4];
-        x0.Store(xs);
-        y0.Store(ys);
-        BlendApartPoint<0>(xs[0], ys[0], tx, ty, colors);
-        BlendApartPoint<1>(xs[1], ys[1], tx, ty, colors);
-        BlendApartPoint<2>(xs[2], ys[2], tx, ty, colors);
-        BlendApartPoint<3>(xs[3], ys[3], tx, ty, colors);
+    // Lanes with 0 <= i < last: offset by INT32_MIN, a signed comparison orders them as unsigned ones.
+    static PixelLanes::I4 Inside(PixelLanes::I4 i, int last) {
+        const PixelLanes::I4 flip = PixelLanes::I4::Splat(INT32_MIN);
+        return (i + flip) < (PixelLanes::I4::Splat(last) + flip);
     }
+    // Point I, whose texels x, x + 1 of rows y, y + 1 all lie inside the texture, where every wrap mode reads them
+    // as they are.
     template <int I>
-    [[gnu::always_inline]] void BlendApartPoint(int x0, int y0, PixelLanes::F4 tx, PixelLanes::F4 ty,
-                                                PixelLanes::F4 (&colors)[4]) const {
-        int ya, yb;
-        TexelPair(y0, h, lastY, ya, yb);
-        BlendPoint<I>(Row(ya), Row(yb), x0, tx, ty.Broadcast<I>(), colors);
+    [[gnu::always_inline]] void BlendInside(int x, int y, PixelLanes::F4 tx, PixelLanes::F4 ty,
+                                            PixelLanes::F4 (&colors)[4]) const {
+        using PixelLanes::F4;
+        const uint8_t* below = data + static_cast<size_t>(y) * rowBytes + static_cast<size_t>(x) * 4;
+        F4 a, b, c, d;
+        F4::FromBytes2(below, a, b);
+        F4::FromBytes2(below + rowBytes, c, d);
+        colors[I] = Blend(a, b, c, d, tx.Broadcast<I>(), ty.Broadcast<I>());
+    }
+    [[gnu::noinline]] void SampleEach(PixelLanes::F4 u, PixelLanes::F4 v, PixelLanes::F4 (&colors)[4]) const {
+        for (int i = 0; i < 4; ++i) colors[i] = SampleLanes(u[i], v[i]);
     }
     int Wrap(int i, int size) const {
         if (wrap == TextureWrapMode::Clamp) return i < 0 ? 0 : (i >= size ? size - 1 : i);

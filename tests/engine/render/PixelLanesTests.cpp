@@ -131,7 +131,7 @@ std::vector<Output> ByteResults() {
         Record(out, "FromBytes", units);
         F4 pair[2], quad[4];
         F4::FromBytes2(&bytes[at], pair[0], pair[1]);
-        F4::FromBytes4(&bytes[at], quad);
+        F4::FromBytes4(&bytes[at], quad[0], quad[1], quad[2], quad[3]);
         for (const F4& pixel : pair) Record(out, "FromBytes2", pixel);
         for (const F4& pixel : quad) Record(out, "FromBytes4", pixel);
         uint8_t stored[16] = {};
@@ -177,7 +177,7 @@ TEST(PixelLanes, BytesAndUnitsConvertExactlyAsThePixelMath) {
     uint8_t pixels[16];
     for (int i = 0; i < 16; ++i) pixels[i] = static_cast<uint8_t>(i * 17);
     Lanes::F4 quad[4], first, second;
-    Lanes::F4::FromBytes4(pixels, quad);
+    Lanes::F4::FromBytes4(pixels, quad[0], quad[1], quad[2], quad[3]);
     Lanes::F4::FromBytes2(pixels + 4, first, second);
     for (int c = 0; c < 4; ++c) {
         for (int i = 0; i < 4; ++i) ASSERT_EQ(quad[i][c], Engine::PixelMath::ByteToUnit(pixels[4 * i + c])) << i;

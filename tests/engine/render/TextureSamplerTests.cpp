@@ -145,24 +145,29 @@ TEST(TextureSampler, RowSamplingGivesEachPointsOwnSample) {
             NoiseBytes(static_cast<size_t>(c.width) * c.height * BytesPerPixel(c.format), 17);
         const TextureSampler sampler(bytes.data(), c.width, c.height, c.format, c.filter, c.wrap);
         const float texel = 1.0f / static_cast<float>(c.width);
-        // Steps of a texel (one texel per point), of less (enlarged), of more (reduced), backwards and none.
+        // Steps of a texel (one texel per point), of less (enlarged), of more (reduced), backwards and none; three
+        // groups of four points after another along each row.
         for (float step : {texel, 0.4f * texel, 2.3f * texel, -texel, 0.0f}) {
             for (size_t i = 0; i < coordinates.size(); ++i) {
                 const float v = coordinates[(i * 7 + 3) % coordinates.size()];
-                const float start = coordinates[i];
-                const PixelLanes::F4 u = PixelLanes::Splat(start) + PixelLanes::F4(0.0f, step, 2 * step, 3 * step);
-                PixelLanes::F4 byMode[4], bilinear[4], shared[4];
-                sampler.SampleLanes4(sampler.RowAt(v), u, byMode);
-                sampler.SampleLanes4(sampler.BilinearRowAt(v), u, bilinear);
-                sampler.SampleLanes4(u, PixelLanes::Splat(v), shared);
-                for (int k = 0; k < 4; ++k) {
-                    const Color expected = sampler.Sample(u[k], v);
-                    ASSERT_TRUE(SameColor(PixelMath::ToColor(byMode[k]), expected))
-                        << c.name << " at " << u[k] << ", " << v;
-                    ASSERT_TRUE(SameColor(PixelMath::ToColor(shared[k]), expected))
-                        << c.name << " at " << u[k] << ", " << v;
-                    ASSERT_TRUE(SameColor(PixelMath::ToColor(bilinear[k]), sampler.SampleBilinear(u[k], v)))
-                        << c.name << " at " << u[k] << ", " << v;
+                const TextureSampler::RowSamples byModeRow = sampler.RowAt(v);
+                const TextureSampler::RowSamples bilinearRow = sampler.BilinearRowAt(v);
+                for (int group = 0; group < 3; ++group) {
+                    const float start = coordinates[i] + static_cast<float>(4 * group) * step;
+                    const PixelLanes::F4 u = PixelLanes::Splat(start) + PixelLanes::F4(0.0f, step, 2 * step, 3 * step);
+                    PixelLanes::F4 byMode[4], bilinear[4], shared[4];
+                    sampler.SampleLanes4(byModeRow, u, byMode);
+                    sampler.SampleLanes4(bilinearRow, u, bilinear);
+                    sampler.SampleLanes4(u, PixelLanes::Splat(v), shared);
+                    for (int k = 0; k < 4; ++k) {
+                        const Color expected = sampler.Sample(u[k], v);
+                        ASSERT_TRUE(SameColor(PixelMath::ToColor(byMode[k]), expected))
+                            << c.name << " at " << u[k] << ", " << v;
+                        ASSERT_TRUE(SameColor(PixelMath::ToColor(shared[k]), expected))
+                            << c.name << " at " << u[k] << ", " << v;
+                        ASSERT_TRUE(SameColor(PixelMath::ToColor(bilinear[k]), sampler.SampleBilinear(u[k], v)))
+                            << c.name << " at " << u[k] << ", " << v;
+                    }
                 }
             }
         }
