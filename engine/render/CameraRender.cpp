@@ -6,6 +6,7 @@
 #include "core/errors/Exception.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/KernelRunner.h"
 #include "engine/render/MeshKernel.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Rasterizer.h"
@@ -72,24 +73,25 @@ struct Block {
     }
 };
 
+// Rows spread over the kernel threads: a large target's clear is most of a frame's work outside the rasterizer.
 void ClearRect(RenderTexture& texture, const PixelRect& area, bool clearColor, Color color, std::span<float> depth) {
     const size_t width = static_cast<size_t>(texture.width());
     const size_t count = static_cast<size_t>(area.width);
-    if (clearColor) {
-        uint8_t pattern[4];
-        PixelMath::StoreRgba8(pattern, color);
-        const Block block(pattern);
-        uint8_t* pixels = texture.colorBuffer().data();
-        for (int y = area.y; y < area.yMax(); ++y)
-            block.Fill(pixels + (static_cast<size_t>(y) * width + area.x) * 4, count);
-    }
-    if (!depth.empty()) {
-        const float far = 1.0f;
-        const Block block(&far);
-        auto* values = reinterpret_cast<uint8_t*>(depth.data());
-        for (int y = area.y; y < area.yMax(); ++y)
-            block.Fill(values + (static_cast<size_t>(y) * width + area.x) * 4, count);
-    }
+    uint8_t pattern[4];
+    PixelMath::StoreRgba8(pattern, color);
+    const Block colorBlock(pattern);
+    const float far = 1.0f;
+    const Block depthBlock(&far);
+    uint8_t* pixels = clearColor ? texture.colorBuffer().data() : nullptr;
+    auto* depths = depth.empty() ? nullptr : reinterpret_cast<uint8_t*>(depth.data());
+    if (!pixels && !depths) return;
+    KernelRunner::ParallelRows(area.y, area.yMax(), area.width, [&](int rowBegin, int rowEnd) {
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            const size_t offset = (static_cast<size_t>(y) * width + static_cast<size_t>(area.x)) * 4;
+            if (pixels) colorBlock.Fill(pixels + offset, count);
+            if (depths) depthBlock.Fill(depths + offset, count);
+        }
+    });
 }
 
 }  // namespace

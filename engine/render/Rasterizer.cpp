@@ -70,9 +70,8 @@ struct RowSpan {
 
 struct Buffers {
     std::vector<ClipVertex> vertices;
-    std::vector<ScreenTriangle> triangles;
-    std::vector<int> pieces;  // screen triangles per mesh triangle
-    std::vector<RowSpan> rowSpans;
+    std::vector<ScreenTriangle> triangles;  // kMostPieces slots per mesh triangle
+    std::vector<RowSpan> rowSpans;          // one per slot
     std::vector<uint8_t> snapshot;
 };
 
@@ -509,36 +508,30 @@ void Rasterizer::DrawMesh(const Target& target, const Mesh& mesh, std::span<cons
         v.uv = uv.empty() ? Vector2::zero : uv[i];
     }
 
-    // Triangle set-up, spread over threads: each mesh triangle fills its own slots, then they close up in mesh order.
-    const size_t meshTriangles = indices.size() / 3;
+    // Triangle set-up, spread over threads: each mesh triangle fills its own slots, which stay in mesh order; an
+    // unused slot's rows are empty.
+    const size_t slots = indices.size() / 3 * kMostPieces;
     // Grown, never shrunk: a resize up would clear every slot again.
-    if (scratch.triangles.size() < meshTriangles * kMostPieces) scratch.triangles.resize(meshTriangles * kMostPieces);
-    scratch.pieces.resize(meshTriangles);
-    KernelRunner::ParallelRows(0, static_cast<int>(meshTriangles), kSetUpWork, [&](int begin, int end) {
-        for (int t = begin; t < end; ++t) {
-            const size_t first = static_cast<size_t>(t) * 3;
-            const ClipVertex* corners[3] = {&scratch.vertices[static_cast<size_t>(indices[first])],
-                                            &scratch.vertices[static_cast<size_t>(indices[first + 1])],
-                                            &scratch.vertices[static_cast<size_t>(indices[first + 2])]};
-            scratch.pieces[static_cast<size_t>(t)] =
-                SetUpClipped(corners, viewport, cull, &scratch.triangles[static_cast<size_t>(t) * kMostPieces]);
+    if (scratch.triangles.size() < slots) scratch.triangles.resize(slots);
+    scratch.rowSpans.resize(slots);
+    KernelRunner::ParallelRows(0, static_cast<int>(indices.size() / 3), kSetUpWork, [&](int begin, int end) {
+        for (size_t t = static_cast<size_t>(begin); t < static_cast<size_t>(end); ++t) {
+            const ClipVertex* corners[3] = {&scratch.vertices[static_cast<size_t>(indices[t * 3])],
+                                            &scratch.vertices[static_cast<size_t>(indices[t * 3 + 1])],
+                                            &scratch.vertices[static_cast<size_t>(indices[t * 3 + 2])]};
+            ScreenTriangle* pieces = &scratch.triangles[t * kMostPieces];
+            const int count = SetUpClipped(corners, viewport, cull, pieces);
+            for (int piece = 0; piece < kMostPieces; ++piece) {
+                scratch.rowSpans[t * kMostPieces + static_cast<size_t>(piece)] =
+                    piece < count ? RowSpan{pieces[piece].yBegin, pieces[piece].yEnd} : RowSpan{0, 0};
+            }
         }
     });
-    size_t kept = 0;
-    for (size_t t = 0; t < meshTriangles; ++t) {
-        for (int piece = 0; piece < scratch.pieces[t]; ++piece) {
-            // Never ahead of the slot it reads, so closing up in place is safe.
-            scratch.triangles[kept++] = scratch.triangles[t * kMostPieces + static_cast<size_t>(piece)];
-        }
-    }
-    if (kept == 0) return;
 
     uint8_t* colorBytes = pixels.data();
     const int width = texture->width();
-    const std::span<const ScreenTriangle> triangles(scratch.triangles.data(), kept);
+    const std::span<const ScreenTriangle> triangles(scratch.triangles.data(), slots);
     float* depthBuffer = target.depth.empty() ? nullptr : target.depth.data();
-    scratch.rowSpans.resize(kept);
-    for (size_t t = 0; t < kept; ++t) scratch.rowSpans[t] = {triangles[t].yBegin, triangles[t].yEnd};
     const std::vector<RowSpan>& rowSpans = scratch.rowSpans;
     KernelRunner::ParallelRows(
         viewport.y, viewport.yMax(), static_cast<long long>(viewport.width) * 2, [&](int rowBegin, int rowEnd) {
