@@ -44,7 +44,8 @@ double MemcpySecondsOf() {
 inline double MemcpySeconds() { return MemcpySecondsOf<kMemcpyBytes>(); }
 
 // Runs body once per benchmark iteration and reports "ratio_to_memcpy": the median iteration over MemcpySeconds,
-// so the few iterations a busy machine interrupts do not move it.
+// so the few iterations a busy machine interrupts do not move it; and "fastest_ratio_to_memcpy": the fastest
+// iteration over it, measured like the yardstick itself, which a machine busy all along slows least.
 template <class Body>
 void MeasureAgainstMemcpy(benchmark::State& state, Body&& body) {
     using Clock = std::chrono::steady_clock;
@@ -58,6 +59,8 @@ void MeasureAgainstMemcpy(benchmark::State& state, Body&& body) {
         iterations.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
     if (iterations.empty()) return;
+    state.counters["fastest_ratio_to_memcpy"] =
+        *std::min_element(iterations.begin(), iterations.end()) / MemcpySeconds();
     std::nth_element(iterations.begin(), iterations.begin() + iterations.size() / 2, iterations.end());
     state.counters["ratio_to_memcpy"] = iterations[iterations.size() / 2] / MemcpySeconds();
 }

@@ -1,5 +1,6 @@
 // Blit throughput over a 512 x 512 target against memcpy of the same bytes: the copy blit, and a kernel that
-// samples bilinearly between texels, each with its time as a multiple of the memcpy's ("ratio_to_memcpy").
+// samples bilinearly between texels (four pixels per call, and one), each with its time as a multiple of the
+// memcpy's ("ratio_to_memcpy").
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -21,7 +22,9 @@ namespace {
 constexpr int kSide = 512;
 constexpr size_t kBytes = static_cast<size_t>(kSide) * kSide * 4;
 
-// Reads "_MainTex" a third of a texel off every centre, so each sample blends four texels.
+// Reads "_MainTex" a third of a texel off every centre, so each sample blends four texels: four pixels per
+// sampling call, or (PixelByPixel) one.
+template <bool PixelByPixel>
 class BilinearKernel : public Engine::ShaderKernel {
 public:
     int costPerPixel() const override { return 4; }
@@ -29,7 +32,17 @@ public:
     void Run(const Engine::KernelContext&, const Engine::PixelBand& band) const override {
         const float du = 0.33f / static_cast<float>(band.targetWidth);
         const float dv = 0.25f / static_cast<float>(band.targetHeight);
-        band.ForEachPixel([&](int, int, float u, float v) { return source.SampleBilinear(u + du, v + dv); });
+        if constexpr (PixelByPixel) {
+            band.ForEachPixel([&](int, int, float u, float v) { return source.SampleBilinear(u + du, v + dv); });
+        } else {
+            using Engine::PixelLanes::F4;
+            const F4 offset = Engine::PixelLanes::Splat(du);
+            band.ForEachQuad([&](int, float v) {
+                return [&, row = source.BilinearRowAt(v + dv)](int, F4 u, F4(&colors)[4]) {
+                    source.SampleLanes4(row, u + offset, colors);
+                };
+            });
+        }
     }
 
 private:
@@ -41,7 +54,10 @@ public:
     void SetUp(benchmark::State&) override {
         BenchBaseline::MemcpySeconds();
         if (!Engine::ShaderRegistry::IsRegistered("Bench/Bilinear")) {
-            Engine::ShaderRegistry::Register("Bench/Bilinear", [] { return std::make_unique<BilinearKernel>(); });
+            Engine::ShaderRegistry::Register("Bench/Bilinear",
+                                             [] { return std::make_unique<BilinearKernel<false>>(); });
+            Engine::ShaderRegistry::Register("Bench/BilinearPixelByPixel",
+                                             [] { return std::make_unique<BilinearKernel<true>>(); });
         }
         std::vector<uint8_t> noise(kBytes);
         uint32_t state = 12345;
@@ -54,6 +70,8 @@ public:
         target = Engine::Object::Create<Engine::RenderTexture>(kSide, kSide, 0);
         target->Create();
         bilinear = Engine::Object::Create<Engine::Material>(Engine::Shader::Find("Bench/Bilinear"));
+        bilinearPixelByPixel =
+            Engine::Object::Create<Engine::Material>(Engine::Shader::Find("Bench/BilinearPixelByPixel"));
     }
     void TearDown(benchmark::State&) override {
         Engine::KernelRunner::SetThreadCount(0);
@@ -69,6 +87,7 @@ public:
     Engine::Ref<Engine::Texture2D> source;
     Engine::Ref<Engine::RenderTexture> target;
     Engine::Ref<Engine::Material> bilinear;
+    Engine::Ref<Engine::Material> bilinearPixelByPixel;
 };
 
 BENCHMARK_F(RenderFixture, Memcpy512)(benchmark::State& state) {
@@ -96,6 +115,11 @@ BENCHMARK_F(RenderFixture, BilinearKernel512)(benchmark::State& state) {
 BENCHMARK_F(RenderFixture, BilinearKernel512SingleThread)(benchmark::State& state) {
     Engine::KernelRunner::SetThreadCount(1);
     Measure(state, [&] { Engine::Graphics::Blit(source, target, bilinear); });
+}
+
+BENCHMARK_F(RenderFixture, BilinearKernel512SingleThreadPixelByPixel)(benchmark::State& state) {
+    Engine::KernelRunner::SetThreadCount(1);
+    Measure(state, [&] { Engine::Graphics::Blit(source, target, bilinearPixelByPixel); });
 }
 
 BENCHMARK_F(RenderFixture, BilinearSelfBlit512)(benchmark::State& state) {

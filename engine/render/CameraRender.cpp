@@ -6,6 +6,7 @@
 #include "core/errors/Exception.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/KernelRunner.h"
 #include "engine/render/MeshKernel.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/Rasterizer.h"
@@ -56,29 +57,41 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
 
 int RoundPixel(float value) { return static_cast<int>(value + 0.5f); }
 
+// Sixteen copies of a four-byte value.
+struct Block {
+    uint8_t bytes[64];
+
+    explicit Block(const void* value) {
+        for (int i = 0; i < 64; i += 4) std::memcpy(bytes + i, value, 4);
+    }
+    // Fills count four-byte values from p, a whole block per copy.
+    void Fill(uint8_t* p, size_t count) const {
+        const size_t total = count * 4;
+        size_t done = 0;
+        for (; done + sizeof bytes <= total; done += sizeof bytes) std::memcpy(p + done, bytes, sizeof bytes);
+        std::memcpy(p + done, bytes, total - done);
+    }
+};
+
+// Rows spread over the kernel threads: a large target's clear is most of a frame's work outside the rasterizer.
 void ClearRect(RenderTexture& texture, const PixelRect& area, bool clearColor, Color color, std::span<float> depth) {
-    const int width = texture.width();
-    if (clearColor) {
-        uint8_t pattern[4];
-        PixelMath::StoreRgba8(pattern, color);
-        // Sixteen pixels of the pattern per copy.
-        uint8_t block[64];
-        for (int i = 0; i < 64; i += 4) std::memcpy(block + i, pattern, 4);
-        std::span<uint8_t> pixels = texture.colorBuffer();
-        for (int y = area.y; y < area.yMax(); ++y) {
-            uint8_t* p = pixels.data() + (static_cast<size_t>(y) * width + area.x) * 4;
-            const size_t bytes = static_cast<size_t>(area.width) * 4;
-            size_t done = 0;
-            for (; done + sizeof block <= bytes; done += sizeof block) std::memcpy(p + done, block, sizeof block);
-            std::memcpy(p + done, block, bytes - done);
+    const size_t width = static_cast<size_t>(texture.width());
+    const size_t count = static_cast<size_t>(area.width);
+    uint8_t pattern[4];
+    PixelMath::StoreRgba8(pattern, color);
+    const Block colorBlock(pattern);
+    const float far = 1.0f;
+    const Block depthBlock(&far);
+    uint8_t* pixels = clearColor ? texture.colorBuffer().data() : nullptr;
+    auto* depths = depth.empty() ? nullptr : reinterpret_cast<uint8_t*>(depth.data());
+    if (!pixels && !depths) return;
+    KernelRunner::ParallelRows(area.y, area.yMax(), area.width, [&](int rowBegin, int rowEnd) {
+        for (int y = rowBegin; y < rowEnd; ++y) {
+            const size_t offset = (static_cast<size_t>(y) * width + static_cast<size_t>(area.x)) * 4;
+            if (pixels) colorBlock.Fill(pixels + offset, count);
+            if (depths) depthBlock.Fill(depths + offset, count);
         }
-    }
-    if (!depth.empty()) {
-        for (int y = area.y; y < area.yMax(); ++y) {
-            float* row = depth.data() + static_cast<size_t>(y) * width;
-            std::fill(row + area.x, row + area.xMax(), 1.0f);
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 
 namespace Engine {
 
+class FragmentQuad;
+struct QuadColors;
+
 // One covered pixel with the triangle's attributes interpolated perspective-correctly at the pixel's centre.
 struct Fragment {
     Vector2 uv;             // the mesh's uv; zero when it has none
@@ -44,6 +47,12 @@ public:
                                 std::span<Color> colors) const {
         for (size_t i = 0; i < fragments.size(); ++i) colors[i] = Shade(context, fragments[i]);
     }
+    // What the rasterizer calls, for groups of four pixels of a row, several of one triangle at a time: lane i
+    // of colors[q] (lanes r, g, b, a) is Shade's colour of lane i of quads[q] for each lane set in its mask; the
+    // others are not read. The default hands the set lanes' fragments to ShadeFragments; a kernel overrides it to
+    // interpolate only what it reads and shade four side by side, with the same colours.
+    virtual void ShadeQuads(const KernelContext& context, std::span<const FragmentQuad> quads,
+                            std::span<QuadColors> colors) const;
 
     virtual MeshCull cull(const KernelContext& context) const {
         (void)context;

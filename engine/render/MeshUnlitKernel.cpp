@@ -1,9 +1,9 @@
 // The unlit mesh shader, also the fallback look of materials whose kernel has no fragment stage.
 #include "engine/render/MeshUnlitKernel.h"
 
-#include <algorithm>
 #include <memory>
 
+#include "engine/render/FragmentQuad.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialPropertyBag.h"
 #include "engine/render/PixelMath.h"
@@ -30,9 +30,14 @@ void MeshUnlitKernel::DeclareProperties(MaterialPropertyBag& defaults) const { d
 void MeshUnlitKernel::Begin(const KernelContext& context) { BeginDraw(context); }
 
 void MeshUnlitKernel::Run(const KernelContext& /*context*/, const PixelBand& band) const {
-    const PixelLanes::F4 tintLanes = PixelMath::ToLanes(tint);
-    band.ForEachPixel(
-        [&](int, int, float u, float v) { return PixelMath::ToColor(mainTexture.SampleLanes(u, v) * tintLanes); });
+    using PixelLanes::F4;
+    const F4 tintLanes = PixelMath::ToLanes(tint);
+    band.ForEachQuad([&](int, float v) {
+        return [&, row = mainTexture.RowAt(v)](int, F4 u, F4(&colors)[4]) {
+            mainTexture.SampleLanes4(row, u, colors);
+            for (F4& color : colors) color *= tintLanes;
+        };
+    });
 }
 
 void MeshUnlitKernel::BeginDraw(const KernelContext& context) {
@@ -47,22 +52,17 @@ Color MeshUnlitKernel::Shade(const KernelContext& /*context*/, const Fragment& f
                               ToLanes(fragment.color));
 }
 
-// Shade's colours, with the texel coordinates of four fragments worked out side by side.
-void MeshUnlitKernel::ShadeFragments(const KernelContext& /*context*/, std::span<const Fragment> fragments,
-                                     std::span<Color> colors) const {
+// Shade's colours, four fragments side by side; only the uv and the vertex colour are interpolated.
+void MeshUnlitKernel::ShadeQuads(const KernelContext& /*context*/, std::span<const FragmentQuad> quads,
+                                 std::span<QuadColors> colors) const {
     using PixelLanes::F4;
-    using PixelMath::ToLanes;
-    const F4 tintLanes = ToLanes(tint);
-    for (size_t at = 0; at < fragments.size(); at += 4) {
-        const size_t count = std::min<size_t>(4, fragments.size() - at);
-        // Missing lanes repeat the last fragment; their colours are not used.
-        auto uv = [&](size_t i) -> const Vector2& { return fragments[at + std::min(i, count - 1)].uv; };
-        F4 samples[4];
-        mainTexture.SampleLanes4(F4(uv(0).x, uv(1).x, uv(2).x, uv(3).x), F4(uv(0).y, uv(1).y, uv(2).y, uv(3).y),
-                                 samples);
-        for (size_t i = 0; i < count; ++i) {
-            colors[at + i] = PixelMath::ToColor(samples[i] * tintLanes * ToLanes(fragments[at + i].color));
-        }
+    const F4 tintLanes = PixelMath::ToLanes(tint);
+    for (size_t q = 0; q < quads.size(); ++q) {
+        F4 vertexColors[4];
+        quads[q].Colors(vertexColors);
+        F4(&shaded)[4] = colors[q].lane;
+        mainTexture.SampleLanes4(quads[q].U(), quads[q].V(), shaded);
+        for (int i = 0; i < 4; ++i) shaded[i] = shaded[i] * tintLanes * vertexColors[i];
     }
 }
 

@@ -26,8 +26,8 @@ public:
 
     void BeginDraw(const KernelContext& context) override;
     Color Shade(const KernelContext& context, const Fragment& fragment) const override;
-    void ShadeFragments(const KernelContext& context, std::span<const Fragment> fragments,
-                        std::span<Color> colors) const override;
+    void ShadeQuads(const KernelContext& context, std::span<const FragmentQuad> quads,
+                    std::span<QuadColors> colors) const override;
 
 private:
     int colorId;

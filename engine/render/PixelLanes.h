@@ -31,12 +31,28 @@ struct F4 {
         return {static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f, static_cast<float>(p[2]) / 255.0f,
                 static_cast<float>(p[3]) / 255.0f};
     }
+    // Two and four RGBA pixels (8 and 16 bytes at p), each as FromBytes of its own four bytes.
+    static void FromBytes2(const uint8_t* p, F4& first, F4& second) {
+        first = FromBytes(p);
+        second = FromBytes(p + 4);
+    }
+    static void FromBytes4(const uint8_t* p, F4& first, F4& second, F4& third, F4& fourth) {
+        first = FromBytes(p);
+        second = FromBytes(p + 4);
+        third = FromBytes(p + 8);
+        fourth = FromBytes(p + 12);
+    }
     void Store(float* p) const { std::memcpy(p, lane, sizeof lane); }
     // Load and Store in two 8-byte halves: the way a four-float struct travels in registers (r, g and b, a), so
     // one returned by a call or passed on moves without a memory round trip the store buffer cannot forward.
     static F4 LoadHalves(const float* p) { return Load(p); }
     void StoreHalves(float* p) const { Store(p); }
     float operator[](int i) const { return lane[i]; }
+    // Lane I in all four lanes.
+    template <int I>
+    F4 Broadcast() const {
+        return Splat(lane[I]);
+    }
 
     friend F4 operator+(F4 a, F4 b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2], a[3] + b[3]}; }
     friend F4 operator-(F4 a, F4 b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]}; }
@@ -54,6 +70,7 @@ struct I4 {
     I4() = default;
     I4(int32_t a, int32_t b, int32_t c, int32_t d) : lane{a, b, c, d} {}
     static I4 Splat(int32_t a) { return {a, a, a, a}; }
+    void Store(int32_t* p) const { std::memcpy(p, lane, sizeof lane); }
     int32_t operator[](int i) const { return lane[i]; }
 
     // Wrapping, as the SSE lanes do.
@@ -86,6 +103,7 @@ struct I4 {
 inline I4 Mask(bool a, bool b, bool c, bool d) { return {-int32_t{a}, -int32_t{b}, -int32_t{c}, -int32_t{d}}; }
 inline I4 operator<(I4 a, I4 b) { return Mask(a[0] < b[0], a[1] < b[1], a[2] < b[2], a[3] < b[3]); }
 inline I4 operator>(I4 a, I4 b) { return b < a; }
+inline I4 operator==(I4 a, I4 b) { return Mask(a[0] == b[0], a[1] == b[1], a[2] == b[2], a[3] == b[3]); }
 inline I4 operator<(F4 a, F4 b) { return Mask(a[0] < b[0], a[1] < b[1], a[2] < b[2], a[3] < b[3]); }
 inline I4 operator>(F4 a, F4 b) { return b < a; }
 inline I4 operator<=(F4 a, F4 b) { return Mask(a[0] <= b[0], a[1] <= b[1], a[2] <= b[2], a[3] <= b[3]); }
@@ -240,11 +258,23 @@ struct F4 {
         int32_t word;
         std::memcpy(&word, p, sizeof word);
         const __m128i zero = _mm_setzero_si128();
-        const __m128i wide = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero);
-        // b / 255 without the divider: b times the short head of 1 / 255 is exact, and adding b times the tail
-        // rounds once, to the division's float for every byte.
-        const __m128 b = _mm_cvtepi32_ps(wide);
-        return F4(_mm_add_ps(_mm_mul_ps(b, _mm_set1_ps(kInverse255Head)), _mm_mul_ps(b, _mm_set1_ps(kInverse255Tail))));
+        return Units(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero), zero));
+    }
+    static void FromBytes2(const uint8_t* p, F4& first, F4& second) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i shorts = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        first = Units(_mm_unpacklo_epi16(shorts, zero));
+        second = Units(_mm_unpackhi_epi16(shorts, zero));
+    }
+    static void FromBytes4(const uint8_t* p, F4& first, F4& second, F4& third, F4& fourth) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+        first = Units(_mm_unpacklo_epi16(low, zero));
+        second = Units(_mm_unpackhi_epi16(low, zero));
+        third = Units(_mm_unpacklo_epi16(high, zero));
+        fourth = Units(_mm_unpackhi_epi16(high, zero));
     }
     void Store(float* p) const { _mm_storeu_ps(p, v); }
     static F4 LoadHalves(const float* p) {
@@ -257,6 +287,10 @@ struct F4 {
         _mm_storel_epi64(reinterpret_cast<__m128i*>(p + 2), _mm_castps_si128(_mm_movehl_ps(v, v)));
     }
     float operator[](int i) const { return v[i]; }
+    template <int I>
+    F4 Broadcast() const {
+        return F4(_mm_shuffle_ps(v, v, _MM_SHUFFLE(I, I, I, I)));
+    }
 
     friend F4 operator+(F4 a, F4 b) { return F4(_mm_add_ps(a.v, b.v)); }
     friend F4 operator-(F4 a, F4 b) { return F4(_mm_sub_ps(a.v, b.v)); }
@@ -266,6 +300,14 @@ struct F4 {
     F4& operator+=(F4 b) { return *this = *this + b; }
     F4& operator-=(F4 b) { return *this = *this - b; }
     F4& operator*=(F4 b) { return *this = *this * b; }
+
+private:
+    // Four ints 0..255 divided by 255 without the divider: b times the short head of 1 / 255 is exact, and adding
+    // b times the tail rounds once, to the division's float for every byte.
+    static F4 Units(__m128i wide) {
+        const __m128 b = _mm_cvtepi32_ps(wide);
+        return F4(_mm_add_ps(_mm_mul_ps(b, _mm_set1_ps(kInverse255Head)), _mm_mul_ps(b, _mm_set1_ps(kInverse255Tail))));
+    }
 };
 
 struct I4 {
@@ -275,6 +317,7 @@ struct I4 {
     explicit I4(__m128i value) : v(value) {}
     I4(int32_t a, int32_t b, int32_t c, int32_t d) : v(_mm_setr_epi32(a, b, c, d)) {}
     static I4 Splat(int32_t a) { return I4(_mm_set1_epi32(a)); }
+    void Store(int32_t* p) const { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
     int32_t operator[](int i) const {
         using Lanes = int32_t __attribute__((vector_size(16)));
         return reinterpret_cast<Lanes>(v)[i];
@@ -290,6 +333,7 @@ struct I4 {
 
 inline I4 operator<(I4 a, I4 b) { return I4(_mm_cmplt_epi32(a.v, b.v)); }
 inline I4 operator>(I4 a, I4 b) { return I4(_mm_cmpgt_epi32(a.v, b.v)); }
+inline I4 operator==(I4 a, I4 b) { return I4(_mm_cmpeq_epi32(a.v, b.v)); }
 inline I4 operator<(F4 a, F4 b) { return I4(_mm_castps_si128(_mm_cmplt_ps(a.v, b.v))); }
 inline I4 operator>(F4 a, F4 b) { return I4(_mm_castps_si128(_mm_cmpgt_ps(a.v, b.v))); }
 inline I4 operator<=(F4 a, F4 b) { return I4(_mm_castps_si128(_mm_cmple_ps(a.v, b.v))); }
@@ -313,10 +357,9 @@ inline F4 Saturate(F4 x) { return F4(_mm_min_ps(_mm_max_ps(x.v, _mm_setzero_ps()
 inline F4 Sqrt(F4 x) { return F4(_mm_sqrt_ps(x.v)); }
 inline F4 ToFloat(I4 a) { return F4(_mm_cvtepi32_ps(a.v)); }
 inline I4 TruncateToInt(F4 x) { return I4(_mm_cvttps_epi32(x.v)); }
-inline I4 UnitToBytes(F4 value) {
-    const __m128 shifted = _mm_add_ps(_mm_mul_ps(Saturate(value).v, _mm_set1_ps(255.0f)), _mm_set1_ps(12582912.0f));
-    return I4(_mm_and_si128(_mm_castps_si128(shifted), _mm_set1_epi32(0xFF)));
-}
+// The conversion rounds as the portable path's magic-number addition does: both by the current rounding mode, to
+// nearest with halves to even unless changed.
+inline I4 UnitToBytes(F4 value) { return I4(_mm_cvtps_epi32(_mm_mul_ps(Saturate(value).v, _mm_set1_ps(255.0f)))); }
 inline void StoreUnitsAsBytes(uint8_t* p, F4 value) {
     const __m128i bytes = UnitToBytes(value).v;
     const __m128i packed = _mm_packus_epi16(_mm_packs_epi32(bytes, bytes), bytes);

@@ -1,18 +1,20 @@
-// Triangles are set up once on the calling thread, then row bands rasterize all of them independently; edge
-// functions are evaluated from each pixel's own coordinates (never stepped), so a band's results do not depend
-// on where it starts.
+// Triangles are set up once (spread over threads, kept in mesh order), then row bands rasterize all of them
+// independently; edge functions are evaluated from each pixel's own coordinates (never stepped), so a band's
+// results do not depend on where it starts.
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/errors/Exception.h"
 #include "engine/loop/Debug.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/FragmentQuad.h"
 #include "engine/render/KernelRunner.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -66,13 +68,10 @@ struct RowSpan {
     int begin, end;
 };
 
-// Rows drawn together; 16 rows of a 512-wide target are 64 KB of colour and depth.
-constexpr int kRowsPerStripe = 1024;
-
 struct Buffers {
     std::vector<ClipVertex> vertices;
-    std::vector<ScreenTriangle> triangles;
-    std::vector<RowSpan> rowSpans;
+    std::vector<ScreenTriangle> triangles;  // kMostPieces slots per mesh triangle
+    std::vector<RowSpan> rowSpans;          // one per slot
     std::vector<uint8_t> snapshot;
 };
 
@@ -200,6 +199,39 @@ bool SetUp(const ClipVertex& v0, const ClipVertex& v1, const ClipVertex& v2, con
     return out.xBegin < out.xEnd && out.yBegin < out.yEnd;
 }
 
+// A triangle clipped at the near and far planes (-w <= z <= w) is a polygon of up to five corners: up to three
+// screen triangles.
+constexpr int kMostPieces = 3;
+// Rough work per mesh triangle for the set-up, in the units KernelRunner weighs jobs by.
+constexpr long long kSetUpWork = 64;
+
+// The screen triangles of one mesh triangle, in out[0..], as many as it returns.
+int SetUpClipped(const ClipVertex* const (&corners)[3], const PixelRect& viewport, MeshCull cull, ScreenTriangle* out) {
+    bool inside = true;
+    bool nearOut = true;
+    bool farOut = true;
+    for (const ClipVertex* v : corners) {
+        const bool nearOk = v->clip.z >= -v->clip.w;
+        const bool farOk = v->clip.z <= v->clip.w;
+        inside = inside && nearOk && farOk;
+        nearOut = nearOut && v->clip.z < -v->clip.w;
+        farOut = farOut && v->clip.z > v->clip.w;
+    }
+    if (nearOut || farOut) return 0;
+    if (inside) return SetUp(*corners[0], *corners[1], *corners[2], viewport, cull, out[0]) ? 1 : 0;
+    const ClipVertex whole[3] = {*corners[0], *corners[1], *corners[2]};
+    ClipVertex nearClipped[4];
+    ClipVertex polygon[5];
+    const int nearCount = ClipPolygon(whole, 3, nearClipped, [](const ClipVertex& v) { return v.clip.z + v.clip.w; });
+    const int count =
+        ClipPolygon(nearClipped, nearCount, polygon, [](const ClipVertex& v) { return v.clip.w - v.clip.z; });
+    int pieces = 0;
+    for (int i = 1; i + 1 < count; ++i) {
+        if (SetUp(polygon[0], polygon[i], polygon[i + 1], viewport, cull, out[pieces])) ++pieces;
+    }
+    return pieces;
+}
+
 // An edge's value at four pixel centres, each exactly as Edge::At computes it; the row's share comes once per row.
 struct EdgeLanes {
     PixelLanes::F4 sign, dy, originX;
@@ -225,163 +257,138 @@ struct EdgeLanes {
     }
 };
 
-// A triangle's per-vertex values as four-lane constants, made once per triangle and stripe: the groups' pixel
-// writes may alias anything, so reading them from the triangle would reload and broadcast them for every group.
-struct TriangleLanes {
-    enum Attribute {
-        kDepth,
-        kInverseW,
-        kNormalX,
-        kNormalY,
-        kNormalZ,
-        kU,
-        kV,
-        kWorldX,
-        kWorldY,
-        kWorldZ,
-        kRed,
-        kGreen,
-        kBlue,
-        kAlpha,
-        kCount
-    };
-    PixelLanes::F4 at[kCount][3];
-
-    explicit TriangleLanes(const ScreenTriangle& triangle) {
-        using PixelLanes::Splat;
-        for (int i = 0; i < 3; ++i) {
-            const Varyings& v = triangle.varyings[i];
-            const float values[kCount] = {triangle.depth[i],
-                                          triangle.inverseW[i],
-                                          v.normal.x,
-                                          v.normal.y,
-                                          v.normal.z,
-                                          v.uv.x,
-                                          v.uv.y,
-                                          v.world.x,
-                                          v.world.y,
-                                          v.world.z,
-                                          v.color.r,
-                                          v.color.g,
-                                          v.color.b,
-                                          v.color.a};
-            for (int a = 0; a < kCount; ++a) at[a][i] = Splat(values[a]);
-        }
+// A triangle's corner values as four-lane constants, made once per triangle and stripe: the groups' pixel writes
+// may alias anything, so reading them from the triangle would reload and broadcast them for every group.
+CornerLanes MakeCornerLanes(const ScreenTriangle& triangle) {
+    CornerLanes lanes;
+    for (int i = 0; i < 3; ++i) {
+        const Varyings& v = triangle.varyings[i];
+        const float values[CornerLanes::kCount] = {triangle.depth[i],
+                                                   triangle.inverseW[i],
+                                                   v.normal.x,
+                                                   v.normal.y,
+                                                   v.normal.z,
+                                                   v.uv.x,
+                                                   v.uv.y,
+                                                   v.world.x,
+                                                   v.world.y,
+                                                   v.world.z,
+                                                   v.color.r,
+                                                   v.color.g,
+                                                   v.color.b,
+                                                   v.color.a};
+        for (int a = 0; a < CornerLanes::kCount; ++a) lanes.at[a][i] = PixelLanes::Splat(values[a]);
     }
-    // The barycentric blend value0 x k0 + value1 x k1 + value2 x k2 of one attribute, four pixels at once.
-    PixelLanes::F4 Blend(Attribute a, PixelLanes::F4 k0, PixelLanes::F4 k1, PixelLanes::F4 k2) const {
-        return at[a][0] * k0 + at[a][1] * k1 + at[a][2] * k2;
-    }
-};
-
-void WritePixel(Color shaded, float depth, uint8_t* p, float* depthSlot, MeshBlend blend) {
-    if (blend == MeshBlend::Alpha) {
-        const Color under = PixelMath::LoadRgba8(p);
-        const float alpha = std::clamp(shaded.a, 0.0f, 1.0f);
-        const float keep = 1.0f - alpha;
-        PixelMath::StoreRgba8(p, Color(shaded.r * alpha + under.r * keep, shaded.g * alpha + under.g * keep,
-                                       shaded.b * alpha + under.b * keep, alpha + under.a * keep));
-    } else {
-        PixelMath::StoreRgba8(p, shaded);
-        if (depthSlot) *depthSlot = depth;
-    }
+    return lanes;
 }
 
-// Room for one group's fragments and colours, set up once per band of rows rather than per group.
-struct GroupScratch {
-    Fragment fragments[4];
-    Color shaded[4];
-};
+// Colour x alpha + the pixel under it x (1 - alpha); the depth stays.
+void BlendPixel(Color shaded, uint8_t* p) {
+    const Color under = PixelMath::LoadRgba8(p);
+    const float alpha = std::clamp(shaded.a, 0.0f, 1.0f);
+    const float keep = 1.0f - alpha;
+    PixelMath::StoreRgba8(p, Color(shaded.r * alpha + under.r * keep, shaded.g * alpha + under.g * keep,
+                                   shaded.b * alpha + under.b * keep, alpha + under.a * keep));
+}
 
 // What every group of a triangle's rows shares.
 struct RowPass {
     const ScreenTriangle& triangle;
-    const TriangleLanes& lanes;
-    const Rasterizer::Target& target;
+    const CornerLanes& corners;
+    float* depthBuffer;  // null: no depth test
     uint8_t* pixels;
     int width;
     const KernelContext& context;
     const MeshKernel& kernel;
     MeshBlend blend;
-    GroupScratch& scratch;
 };
 
-// Up to four covered pixels from x on row y, with their edge values: the depth test, the perspective-correct
-// attributes in lanes (each lane exactly as a single pixel's arithmetic), then the fragment stage for the pixels
-// that pass, in x order.
-void ShadeGroup(const RowPass& pass, int x, int y, int lanes, PixelLanes::F4 e0, PixelLanes::F4 e1, PixelLanes::F4 e2,
-                PixelLanes::I4 covered) {
-    using PixelLanes::F4;
-    using PixelLanes::I4;
-    using PixelLanes::Splat;
-    using Attribute = TriangleLanes::Attribute;
-    const TriangleLanes& t = pass.lanes;
-    const F4 sum = e0 + e1 + e2;
-    const F4 l0 = e0 / sum;
-    const F4 l1 = e1 / sum;
-    const F4 l2 = e2 / sum;
-    const F4 depth = t.Blend(Attribute::kDepth, l0, l1, l2);
-    const size_t index = static_cast<size_t>(y) * static_cast<size_t>(pass.width) + static_cast<size_t>(x);
-    float* depthBuffer = pass.target.depth.empty() ? nullptr : pass.target.depth.data();
-    I4 shade = covered;
-    if (depthBuffer) {
-        // Lane by lane: the previous triangle may have just written some of these, one float at a time, and a
-        // wide load of narrower pending writes would wait for them to reach the cache.
-        const float* stored = depthBuffer + index;
-        const F4 depths(stored[0], lanes > 1 ? stored[1] : 1.0f, lanes > 2 ? stored[2] : 1.0f,
-                        lanes > 3 ? stored[3] : 1.0f);
-        shade = shade & (depth <= depths);
-        if (!Any(shade)) return;
+// A triangle's groups of four pixels waiting for the fragment stage, shaded together and then written: they cover
+// different pixels, so this gives what shading and writing each at once would, with one call per batch.
+class QuadBatch {
+public:
+    explicit QuadBatch(const RowPass& pass) : pass(pass) {}
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    // Up to four covered pixels from x on row y, with their edge values: the depth test, then the
+    // perspective-correct corner weights in lanes (each lane exactly as a single pixel's arithmetic).
+    void Add(int x, int y, int lanes, PixelLanes::F4 e0, PixelLanes::F4 e1, PixelLanes::F4 e2, PixelLanes::I4 covered) {
+        using PixelLanes::F4;
+        const CornerLanes& t = pass.corners;
+        const F4 sum = e0 + e1 + e2;
+        const F4 l0 = e0 / sum;
+        const F4 l1 = e1 / sum;
+        const F4 l2 = e2 / sum;
+        const F4 depth = t.Blend(CornerLanes::kDepth, l0, l1, l2);
+        PixelLanes::I4 shade = covered;
+        if (pass.depthBuffer) {
+            // Lane by lane: the previous triangle may have just written some of these, one float at a time, and a
+            // wide load of narrower pending writes would wait for them to reach the cache.
+            const float* stored = pass.depthBuffer + Index(x, y);
+            const F4 depths(stored[0], lanes > 1 ? stored[1] : 1.0f, lanes > 2 ? stored[2] : 1.0f,
+                            lanes > 3 ? stored[3] : 1.0f);
+            shade = shade & (depth <= depths);
+        }
+        const int mask = MaskBits(shade);
+        if (mask == 0) return;
+        const F4 w = PixelLanes::Splat(1.0f) / t.Blend(CornerLanes::kInverseW, l0, l1, l2);
+        new (&Quads()[count]) FragmentQuad(t, l0 * w, l1 * w, l2 * w, depth, x, y, mask);
+        new (&Colors()[count]) QuadColors;
+        if (++count == kCapacity) Flush();
     }
 
-    const F4 w = Splat(1.0f) / t.Blend(Attribute::kInverseW, l0, l1, l2);
-    const F4 k0 = l0 * w;
-    const F4 k1 = l1 * w;
-    const F4 k2 = l2 * w;
-    const F4 nx = t.Blend(Attribute::kNormalX, k0, k1, k2);
-    const F4 ny = t.Blend(Attribute::kNormalY, k0, k1, k2);
-    const F4 nz = t.Blend(Attribute::kNormalZ, k0, k1, k2);
-    const F4 length = Sqrt(nx * nx + ny * ny + nz * nz);
-    const I4 hasNormal = length > Splat(0.0f);
-    float u[4], v[4], wx[4], wy[4], wz[4], ux[4], uy[4], uz[4], d[4];
-    t.Blend(Attribute::kU, k0, k1, k2).Store(u);
-    t.Blend(Attribute::kV, k0, k1, k2).Store(v);
-    t.Blend(Attribute::kWorldX, k0, k1, k2).Store(wx);
-    t.Blend(Attribute::kWorldY, k0, k1, k2).Store(wy);
-    t.Blend(Attribute::kWorldZ, k0, k1, k2).Store(wz);
-    Select(hasNormal, nx / length, Splat(0.0f)).Store(ux);
-    Select(hasNormal, ny / length, Splat(0.0f)).Store(uy);
-    Select(hasNormal, nz / length, Splat(0.0f)).Store(uz);
-    depth.Store(d);
-    // Each pixel's colour whole, so the fragment stage reads it back as it was written.
-    F4 colors[4] = {t.Blend(Attribute::kRed, k0, k1, k2), t.Blend(Attribute::kGreen, k0, k1, k2),
-                    t.Blend(Attribute::kBlue, k0, k1, k2), t.Blend(Attribute::kAlpha, k0, k1, k2)};
-    Transpose(colors[0], colors[1], colors[2], colors[3]);
+    // Shades and writes what was added; the triangle's last groups wait for it.
+    void Flush() {
+        if (count == 0) return;
+        FragmentQuad* quads = Quads();
+        QuadColors* colors = Colors();
+        pass.kernel.ShadeQuads(pass.context, std::span<const FragmentQuad>(quads, static_cast<size_t>(count)),
+                               std::span<QuadColors>(colors, static_cast<size_t>(count)));
+        for (int q = 0; q < count; ++q) Write(quads[q], colors[q].lane);
+        count = 0;
+    }
 
-    Fragment* fragments = pass.scratch.fragments;
-    Color* shaded = pass.scratch.shaded;
-    int laneOf[4];
+private:
+    static constexpr int kCapacity = 32;
+
+    size_t Index(int x, int y) const {
+        return static_cast<size_t>(y) * static_cast<size_t>(pass.width) + static_cast<size_t>(x);
+    }
+    void Write(const FragmentQuad& quad, const PixelLanes::F4 (&shaded)[4]) const {
+        const size_t index = Index(quad.x(), quad.y());
+        uint8_t* p = pass.pixels + index * 4;
+        const int mask = quad.mask();
+        if (pass.blend == MeshBlend::Alpha) {
+            for (int i = 0; i < 4; ++i) {
+                if (mask >> i & 1) BlendPixel(PixelMath::ToColor(shaded[i]), p + 4 * i);
+            }
+            return;
+        }
+        float* depthSlots = pass.depthBuffer ? pass.depthBuffer + index : nullptr;
+        if (mask == 0xF) {
+            StoreUnitsAsBytes4(p, shaded[0], shaded[1], shaded[2], shaded[3]);
+            if (depthSlots) quad.Depth().Store(depthSlots);
+            return;
+        }
+        float d[4];
+        quad.Depth().Store(d);
+        for (int i = 0; i < 4; ++i) {
+            if (!(mask >> i & 1)) continue;
+            StoreUnitsAsBytes(p + 4 * i, shaded[i]);
+            if (depthSlots) depthSlots[i] = d[i];
+        }
+    }
+
+    // Raw room, made into quads and colours only as groups arrive: a whole array would be cleared per triangle.
+    FragmentQuad* Quads() { return std::launder(reinterpret_cast<FragmentQuad*>(quadBytes)); }
+    QuadColors* Colors() { return std::launder(reinterpret_cast<QuadColors*>(colorBytes)); }
+
+    const RowPass& pass;
+    alignas(FragmentQuad) unsigned char quadBytes[kCapacity * sizeof(FragmentQuad)];
+    alignas(QuadColors) unsigned char colorBytes[kCapacity * sizeof(QuadColors)];
     int count = 0;
-    for (int i = 0; i < lanes; ++i) {
-        if (!shade[i]) continue;
-        Fragment& fragment = fragments[count];
-        fragment.uv = Vector2(u[i], v[i]);
-        fragment.color = PixelMath::ToColor(colors[i]);
-        fragment.worldPosition = Vector3(wx[i], wy[i], wz[i]);
-        fragment.normal = Vector3(ux[i], uy[i], uz[i]);
-        fragment.depth = d[i];
-        fragment.x = x + i;
-        fragment.y = y;
-        laneOf[count++] = i;
-    }
-    pass.kernel.ShadeFragments(pass.context, std::span<const Fragment>(fragments, static_cast<size_t>(count)),
-                               std::span<Color>(shaded, static_cast<size_t>(count)));
-    for (int j = 0; j < count; ++j) {
-        const size_t at = index + static_cast<size_t>(laneOf[j]);
-        WritePixel(shaded[j], fragments[j].depth, pass.pixels + at * 4, depthBuffer ? depthBuffer + at : nullptr,
-                   pass.blend);
-    }
-}
+};
 
 // Four pixels of a row per step. Each edge's value is monotonic along a row (float rounding keeps the order), so
 // a row's covered pixels are one run: the groups start at its first pixel and the row ends after its last.
@@ -396,6 +403,7 @@ void RasterizeRows(const RowPass& pass, int rowBegin, int rowEnd) {
     const EdgeLanes edge0(triangle.edges[0]);
     const EdgeLanes edge1(triangle.edges[1]);
     const EdgeLanes edge2(triangle.edges[2]);
+    QuadBatch batch(pass);
     for (int y = yBegin; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         const F4 row0 = edge0.RowTerm(py);
@@ -424,11 +432,12 @@ void RasterizeRows(const RowPass& pass, int rowBegin, int rowEnd) {
                     continue;
                 }
             }
-            ShadeGroup(pass, x, y, lanes, e0, e1, e2, covered);
+            batch.Add(x, y, lanes, e0, e1, e2, covered);
             if ((bits & (1 << (lanes - 1))) == 0) break;
             x += 4;
         }
     }
+    batch.Flush();
 }
 
 bool BindsTexture(const MaterialPropertyBag& bag, const Texture* texture) {
@@ -499,58 +508,38 @@ void Rasterizer::DrawMesh(const Target& target, const Mesh& mesh, std::span<cons
         v.uv = uv.empty() ? Vector2::zero : uv[i];
     }
 
-    // Triangle set-up with near and far clipping (-w <= z <= w).
-    scratch.triangles.clear();
-    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        ClipVertex corners[3] = {scratch.vertices[static_cast<size_t>(indices[t])],
-                                 scratch.vertices[static_cast<size_t>(indices[t + 1])],
-                                 scratch.vertices[static_cast<size_t>(indices[t + 2])]};
-        bool inside = true;
-        bool outside = false;
-        for (const ClipVertex& v : corners) {
-            const bool nearOk = v.clip.z >= -v.clip.w;
-            const bool farOk = v.clip.z <= v.clip.w;
-            inside = inside && nearOk && farOk;
+    // Triangle set-up, spread over threads: each mesh triangle fills its own slots, which stay in mesh order; an
+    // unused slot's rows are empty.
+    const size_t slots = indices.size() / 3 * kMostPieces;
+    // Grown, never shrunk: a resize up would clear every slot again.
+    if (scratch.triangles.size() < slots) scratch.triangles.resize(slots);
+    scratch.rowSpans.resize(slots);
+    KernelRunner::ParallelRows(0, static_cast<int>(indices.size() / 3), kSetUpWork, [&](int begin, int end) {
+        for (size_t t = static_cast<size_t>(begin); t < static_cast<size_t>(end); ++t) {
+            const ClipVertex* corners[3] = {&scratch.vertices[static_cast<size_t>(indices[t * 3])],
+                                            &scratch.vertices[static_cast<size_t>(indices[t * 3 + 1])],
+                                            &scratch.vertices[static_cast<size_t>(indices[t * 3 + 2])]};
+            ScreenTriangle* pieces = &scratch.triangles[t * kMostPieces];
+            const int count = SetUpClipped(corners, viewport, cull, pieces);
+            for (int piece = 0; piece < kMostPieces; ++piece) {
+                scratch.rowSpans[t * kMostPieces + static_cast<size_t>(piece)] =
+                    piece < count ? RowSpan{pieces[piece].yBegin, pieces[piece].yEnd} : RowSpan{0, 0};
+            }
         }
-        outside = (corners[0].clip.z < -corners[0].clip.w && corners[1].clip.z < -corners[1].clip.w &&
-                   corners[2].clip.z < -corners[2].clip.w) ||
-                  (corners[0].clip.z > corners[0].clip.w && corners[1].clip.z > corners[1].clip.w &&
-                   corners[2].clip.z > corners[2].clip.w);
-        if (outside) continue;
-        ScreenTriangle screen;
-        if (inside) {
-            if (SetUp(corners[0], corners[1], corners[2], viewport, cull, screen)) scratch.triangles.push_back(screen);
-            continue;
-        }
-        ClipVertex nearClipped[4];
-        ClipVertex polygon[5];
-        const int nearCount =
-            ClipPolygon(corners, 3, nearClipped, [](const ClipVertex& v) { return v.clip.z + v.clip.w; });
-        const int count =
-            ClipPolygon(nearClipped, nearCount, polygon, [](const ClipVertex& v) { return v.clip.w - v.clip.z; });
-        for (int i = 1; i + 1 < count; ++i) {
-            if (SetUp(polygon[0], polygon[i], polygon[i + 1], viewport, cull, screen))
-                scratch.triangles.push_back(screen);
-        }
-    }
-    if (scratch.triangles.empty()) return;
+    });
 
     uint8_t* colorBytes = pixels.data();
     const int width = texture->width();
-    const std::vector<ScreenTriangle>& triangles = scratch.triangles;
-    const Target& drawTarget = target;
-    scratch.rowSpans.resize(triangles.size());
-    for (size_t t = 0; t < triangles.size(); ++t) scratch.rowSpans[t] = {triangles[t].yBegin, triangles[t].yEnd};
+    const std::span<const ScreenTriangle> triangles(scratch.triangles.data(), slots);
+    float* depthBuffer = target.depth.empty() ? nullptr : target.depth.data();
     const std::vector<RowSpan>& rowSpans = scratch.rowSpans;
     KernelRunner::ParallelRows(
         viewport.y, viewport.yMax(), static_cast<long long>(viewport.width) * 2, [&](int rowBegin, int rowEnd) {
-            GroupScratch groupScratch;
             for (size_t t = 0; t < triangles.size(); ++t) {
                 if (rowSpans[t].end <= rowBegin || rowSpans[t].begin >= rowEnd) continue;
-                const TriangleLanes lanes(triangles[t]);
-                RasterizeRows(
-                    {triangles[t], lanes, drawTarget, colorBytes, width, context, *kernel, blend, groupScratch},
-                    rowBegin, rowEnd);
+                const CornerLanes corners = MakeCornerLanes(triangles[t]);
+                RasterizeRows({triangles[t], corners, depthBuffer, colorBytes, width, context, *kernel, blend},
+                              rowBegin, rowEnd);
             }
         });
 }

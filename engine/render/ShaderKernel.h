@@ -66,31 +66,57 @@ public:
     // Writes shade(x, y, u, v) -> Color into every pixel of the band, in x order; inlined, no call per pixel.
     template <class Shade>
     void ForEachPixel(Shade&& shade) const {
+        ForEachGroup([&](int y, float v) {
+            return [&shade, y, v](int x, int count, PixelLanes::F4 u, PixelLanes::F4(&colors)[4]) {
+#pragma GCC unroll 4
+                for (int i = 0; i < count; ++i) colors[i] = PixelMath::ToLanes(shade(x + i, y, u[i], v));
+            };
+        });
+    }
+    // Writes four pixels of a row at a time, for kernels that work on four at once (TextureSampler::SampleLanes4):
+    // shadeRow(y, v) is called once per row and returns that row's shade(x, u, colors), which gives colors[i]
+    // (lanes r, g, b, a) to pixel x + i, whose uv is (u[i], v). Where the band ends inside the four, the lanes
+    // past its end hold the next columns' u and are not written.
+    template <class ShadeRow>
+    void ForEachQuad(ShadeRow&& shadeRow) const {
+        ForEachGroup([&](int y, float v) {
+            return [shade = shadeRow(y, v)](int x, int, PixelLanes::F4 u, PixelLanes::F4(&colors)[4]) {
+                shade(x, u, colors);
+            };
+        });
+    }
+
+private:
+    // Four pixels per step: U of all four in one division (each lane exactly U(x)), and their colours kept in
+    // registers until one store, so no pixel write comes between their shading.
+    // rowGroups(y, v) gives the row's group(x, count, u, colors).
+    template <class RowGroups>
+    [[gnu::always_inline]] void ForEachGroup(RowGroups&& rowGroups) const {
         using PixelLanes::F4;
         using PixelLanes::I4;
         const F4 width = PixelLanes::Splat(static_cast<float>(targetWidth));
+        const F4 firstCentres = ToFloat(I4(xBegin, xBegin + 1, xBegin + 2, xBegin + 3)) + PixelLanes::Splat(0.5f);
         for (int y = yBegin; y < yEnd; ++y) {
             const float v = V(y);
+            const auto group = rowGroups(y, v);
             uint8_t* p = Pixel(xBegin, y);
-            // Four pixels per step: U of all four in one division (each lane exactly U(x)), and their colours kept
-            // in registers until one store, so no pixel write comes between their shading.
-            for (int x = xBegin; x < xEnd; x += 4, p += 16) {
-                const int count = xEnd - x < 4 ? xEnd - x : 4;
-                float u[4];
-                ((ToFloat(I4(x, x + 1, x + 2, x + 3)) + PixelLanes::Splat(0.5f)) / width).Store(u);
+            // Pixel centres x + 0.5 step by whole numbers, which floats hold exactly.
+            F4 centres = firstCentres;
+            for (int x = xBegin; x < xEnd; x += 4, p += 16, centres += PixelLanes::Splat(4.0f)) {
                 F4 colors[4];
-#pragma GCC unroll 4
-                for (int i = 0; i < count; ++i) colors[i] = PixelMath::ToLanes(shade(x + i, y, u[i], v));
-                if (count == 4) {
+                group(x, xEnd - x < 4 ? xEnd - x : 4, centres / width, colors);
+                if (xEnd - x >= 4) {
                     StoreUnitsAsBytes4(p, colors[0], colors[1], colors[2], colors[3]);
-                } else {
-                    for (int i = 0; i < count; ++i) StoreUnitsAsBytes(p + 4 * i, colors[i]);
+                    continue;
                 }
+                // The band's last pixels, without indexing the colours by a count.
+                StoreUnitsAsBytes(p, colors[0]);
+                if (xEnd - x > 1) StoreUnitsAsBytes(p + 4, colors[1]);
+                if (xEnd - x > 2) StoreUnitsAsBytes(p + 8, colors[2]);
             }
         }
     }
 
-private:
     uint8_t* pixels;
 };
 

@@ -2,6 +2,7 @@
 // sampling calls read through. Texel i's centre lies at (i + 0.5) / size; row 0 is v = 0.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -74,32 +75,65 @@ public:
     [[gnu::always_inline]] PixelLanes::F4 SampleLanes(float u, float v) const {
         return filter == FilterMode::Point ? PixelMath::ToLanes(SamplePoint(u, v)) : SampleBilinearLanes(u, v);
     }
-    // SampleLanes at four points: colors[i] = SampleLanes(u[i], v[i]), bit for bit. Clamped bilinear RGBA texels
-    // work out the four points' texel coordinates side by side.
-    void SampleLanes4(PixelLanes::F4 u, PixelLanes::F4 v, PixelLanes::F4 (&colors)[4]) const {
-        if (!data || filter == FilterMode::Point || wrap != TextureWrapMode::Clamp ||
-            !(layout == TextureFormat::RGBA32 || layout == TextureFormat::ARGB32)) {
-            for (int i = 0; i < 4; ++i) colors[i] = SampleLanes(u[i], v[i]);
-            return;
-        }
+    // SampleLanes at four points: colors[i] = SampleLanes(u[i], v[i]), bit for bit. Bilinear RGBA texels work out
+    // the four points' texel coordinates side by side and read each point's two texels of a row together.
+    [[gnu::always_inline]] void SampleLanes4(PixelLanes::F4 u, PixelLanes::F4 v, PixelLanes::F4 (&colors)[4]) const {
         using PixelLanes::F4;
         using PixelLanes::I4;
-        using PixelLanes::Splat;
-        // BilinearRgba8's coordinate arithmetic, one point per lane.
-        constexpr float kLimit = 16777216.0f;
-        const F4 fx = Min(Max(Splat(-kLimit), u * Splat(widthF) - Splat(0.5f)), Splat(kLimit));
-        const F4 fy = Min(Max(Splat(-kLimit), v * Splat(heightF) - Splat(0.5f)), Splat(kLimit));
-        I4 x0 = TruncateToInt(fx);
-        x0 += fx < ToFloat(x0);
-        I4 y0 = TruncateToInt(fy);
-        y0 += fy < ToFloat(y0);
-        float tx[4], ty[4];
-        (fx - ToFloat(x0)).Store(tx);
-        (fy - ToFloat(y0)).Store(ty);
-        const I4 one = I4::Splat(1);
-        const I4 xa = ClampLanes(x0, lastX), xb = ClampLanes(x0 + one, lastX);
-        const I4 ya = ClampLanes(y0, lastY), yb = ClampLanes(y0 + one, lastY);
-        for (int i = 0; i < 4; ++i) colors[i] = BlendTexels(Row(ya[i]), Row(yb[i]), xa[i], xb[i], tx[i], ty[i]);
+        I4 x0, y0;
+        F4 tx, ty;
+        if (data && filter != FilterMode::Point && IsRgba8()) {
+            TexelLanes(u, widthF, x0, tx);
+            TexelLanes(v, heightF, y0, ty);
+        }
+        if (!data || filter == FilterMode::Point || !IsRgba8() ||
+            MaskBits(Inside(x0, lastX) & Inside(y0, lastY)) != 0xF) {
+            // Through a copy, so the caller's colours need not live in memory for the call.
+            F4 each[4];
+            SampleEach(u, v, each);
+            CopyColors(each, colors);
+            return;
+        }
+        int32_t xs[4], ys[4];
+        x0.Store(xs);
+        y0.Store(ys);
+        BlendInside<0>(xs[0], ys[0], tx, ty, colors);
+        BlendInside<1>(xs[1], ys[1], tx, ty, colors);
+        BlendInside<2>(xs[2], ys[2], tx, ty, colors);
+        BlendInside<3>(xs[3], ys[3], tx, ty, colors);
+    }
+
+    // What four-point samples at one v share, found once for a row of them: the texel rows bilinear RGBA samples
+    // blend and the weight of the upper one. It also keeps the last four points' end texels, so the next four
+    // along the row (whose first texel that is) convert one texel fewer.
+    struct RowSamples {
+        float v = 0.0f;
+        bool point = false;              // by the point filter
+        const uint8_t* below = nullptr;  // null: each sample on its own (no RGBA texels, or point filter)
+        const uint8_t* above = nullptr;
+        PixelLanes::F4 up;  // in every lane
+
+        mutable int carriedX = INT32_MIN;  // the texel carried, none at first
+        mutable PixelLanes::F4 carriedBelow, carriedAbove;
+    };
+    // For SampleLanes4(row, ...), by the filter mode, and (BilinearRowAt) always bilinear.
+    RowSamples RowAt(float v) const { return MakeRow(v, filter == FilterMode::Point); }
+    RowSamples BilinearRowAt(float v) const { return MakeRow(v, false); }
+    // Four points of one row: colors[i] = SampleLanes(u[i], row.v) for a row from RowAt, SampleBilinearLanes for
+    // one from BilinearRowAt, bit for bit. Each texel the four read is converted once.
+    [[gnu::always_inline]] void SampleLanes4(const RowSamples& row, PixelLanes::F4 u,
+                                             PixelLanes::F4 (&colors)[4]) const {
+        if (!row.below) {
+            // Through a copy, so the caller's colours need not live in memory for the call.
+            PixelLanes::F4 each[4];
+            SampleEach(row, u, each);
+            CopyColors(each, colors);
+            return;
+        }
+        PixelLanes::I4 x0;
+        PixelLanes::F4 tx;
+        TexelLanes(u, widthF, x0, tx);
+        BlendRow(row, x0, tx, colors);
     }
 
 private:
@@ -115,10 +149,136 @@ private:
         int truncated = static_cast<int>(value);
         return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
     }
-    // i < 0 ? 0 : (i > last ? last : i) per lane.
-    static PixelLanes::I4 ClampLanes(PixelLanes::I4 i, int last) {
-        const PixelLanes::I4 high = PixelLanes::I4::Splat(last);
-        return Select(i < PixelLanes::I4(), PixelLanes::I4(), Select(i > high, high, i));
+    bool IsRgba8() const { return layout == TextureFormat::RGBA32 || layout == TextureFormat::ARGB32; }
+    RowSamples MakeRow(float v, bool point) const {
+        RowSamples row;
+        row.v = v;
+        row.point = point;
+        if (!data || point || !IsRgba8()) return row;
+        const float fy = Bounded(v * heightF - 0.5f);
+        const int y0 = FloorToInt(fy);
+        int ya, yb;
+        TexelPair(y0, h, lastY, ya, yb);
+        row.below = Row(ya);
+        row.above = Row(yb);
+        row.up = PixelLanes::Splat(fy - static_cast<float>(y0));
+        return row;
+    }
+    // BilinearRgba8's coordinate arithmetic along one axis of size texels, one point per lane: the texel at or
+    // below each point's position and the weight of the one after it.
+    [[gnu::always_inline]] static void TexelLanes(PixelLanes::F4 uv, float size, PixelLanes::I4& i0,
+                                                  PixelLanes::F4& t) {
+        using PixelLanes::Splat;
+        constexpr float kLimit = 16777216.0f;
+        const PixelLanes::F4 f = Min(Max(Splat(-kLimit), uv * Splat(size) - Splat(0.5f)), Splat(kLimit));
+        i0 = TruncateToInt(f);
+        i0 += f < ToFloat(i0);
+        t = f - ToFloat(i0);
+    }
+    // Texels i0 and i0 + 1 of an axis of size texels (last = size - 1) after the wrap mode.
+    [[gnu::always_inline]] void TexelPair(int i0, int size, int last, int& a, int& b) const {
+        if (wrap == TextureWrapMode::Clamp) {
+            a = i0 < 0 ? 0 : (i0 > last ? last : i0);
+            b = i0 + 1 < 0 ? 0 : (i0 + 1 > last ? last : i0 + 1);
+        } else {
+            a = Wrap(i0, size);
+            b = Wrap(i0 + 1, size);
+        }
+    }
+    // Four points between the row's texel rows: point i blends texels x0[i] and x0[i] + 1 of both by lane i of tx,
+    // then the two rows by up. Four points one texel apart inside the row read five texels of each.
+    [[gnu::always_inline]] void BlendRow(const RowSamples& row, PixelLanes::I4 x0, PixelLanes::F4 tx,
+                                         PixelLanes::F4 (&colors)[4]) const {
+        using PixelLanes::F4;
+        using PixelLanes::I4;
+        const int first = x0[0];
+        if (first >= 0 && first + 4 <= lastX && MaskBits(x0 == I4::Splat(first) + I4(0, 1, 2, 3)) == 0xF) {
+            const uint8_t* below = row.below + first * 4;
+            const uint8_t* above = row.above + first * 4;
+            F4 a0, a1, a2, a3, a4, b0, b1, b2, b3, b4;
+            if (first == row.carriedX) {
+                a0 = row.carriedBelow;
+                b0 = row.carriedAbove;
+                F4::FromBytes4(below + 4, a1, a2, a3, a4);
+                F4::FromBytes4(above + 4, b1, b2, b3, b4);
+            } else {
+                F4::FromBytes4(below, a0, a1, a2, a3);
+                F4::FromBytes4(above, b0, b1, b2, b3);
+                a4 = F4::FromBytes(below + 16);
+                b4 = F4::FromBytes(above + 16);
+            }
+            row.carriedX = first + 4;
+            row.carriedBelow = a4;
+            row.carriedAbove = b4;
+            colors[0] = Blend(a0, a1, b0, b1, tx.Broadcast<0>(), row.up);
+            colors[1] = Blend(a1, a2, b1, b2, tx.Broadcast<1>(), row.up);
+            colors[2] = Blend(a2, a3, b2, b3, tx.Broadcast<2>(), row.up);
+            colors[3] = Blend(a3, a4, b3, b4, tx.Broadcast<3>(), row.up);
+            return;
+        }
+        F4 spread[4];
+        BlendSpread(row.below, row.above, x0, tx, row.up, spread);
+        CopyColors(spread, colors);
+    }
+    [[gnu::always_inline]] static void CopyColors(const PixelLanes::F4 (&from)[4], PixelLanes::F4 (&to)[4]) {
+        to[0] = from[0];
+        to[1] = from[1];
+        to[2] = from[2];
+        to[3] = from[3];
+    }
+    [[gnu::noinline]] void SampleEach(const RowSamples& row, PixelLanes::F4 u, PixelLanes::F4 (&colors)[4]) const {
+        for (int i = 0; i < 4; ++i) {
+            colors[i] = row.point ? PixelMath::ToLanes(SamplePoint(u[i], row.v)) : SampleBilinearLanes(u[i], row.v);
+        }
+    }
+    // BlendRow's other points: the two texels of each read together where both lie inside the row (whatever the
+    // wrap mode), through the wrap mode where they reach past its ends.
+    [[gnu::noinline]] void BlendSpread(const uint8_t* below, const uint8_t* above, PixelLanes::I4 x0, PixelLanes::F4 tx,
+                                       PixelLanes::F4 up, PixelLanes::F4 (&colors)[4]) const {
+        int32_t xs[4];
+        x0.Store(xs);
+        BlendPoint<0>(below, above, xs[0], tx, up, colors);
+        BlendPoint<1>(below, above, xs[1], tx, up, colors);
+        BlendPoint<2>(below, above, xs[2], tx, up, colors);
+        BlendPoint<3>(below, above, xs[3], tx, up, colors);
+    }
+    template <int I>
+    [[gnu::always_inline]] void BlendPoint(const uint8_t* below, const uint8_t* above, int x0, PixelLanes::F4 tx,
+                                           PixelLanes::F4 up, PixelLanes::F4 (&colors)[4]) const {
+        using PixelLanes::F4;
+        F4 a, b, c, d;
+        if (x0 >= 0 && x0 < lastX) {
+            F4::FromBytes2(below + x0 * 4, a, b);
+            F4::FromBytes2(above + x0 * 4, c, d);
+        } else {
+            int xa, xb;
+            TexelPair(x0, w, lastX, xa, xb);
+            a = F4::FromBytes(below + xa * 4);
+            b = F4::FromBytes(below + xb * 4);
+            c = F4::FromBytes(above + xa * 4);
+            d = F4::FromBytes(above + xb * 4);
+        }
+        colors[I] = Blend(a, b, c, d, tx.Broadcast<I>(), up);
+    }
+    // Lanes with 0 <= i < last: offset by INT32_MIN, a signed comparison orders them as unsigned ones.
+    static PixelLanes::I4 Inside(PixelLanes::I4 i, int last) {
+        const PixelLanes::I4 flip = PixelLanes::I4::Splat(INT32_MIN);
+        return (i + flip) < (PixelLanes::I4::Splat(last) + flip);
+    }
+    // Point I, whose texels x, x + 1 of rows y, y + 1 all lie inside the texture, where every wrap mode reads them
+    // as they are.
+    template <int I>
+    [[gnu::always_inline]] void BlendInside(int x, int y, PixelLanes::F4 tx, PixelLanes::F4 ty,
+                                            PixelLanes::F4 (&colors)[4]) const {
+        using PixelLanes::F4;
+        const uint8_t* below = data + static_cast<size_t>(y) * rowBytes + static_cast<size_t>(x) * 4;
+        F4 a, b, c, d;
+        F4::FromBytes2(below, a, b);
+        F4::FromBytes2(below + rowBytes, c, d);
+        colors[I] = Blend(a, b, c, d, tx.Broadcast<I>(), ty.Broadcast<I>());
+    }
+    [[gnu::noinline]] void SampleEach(PixelLanes::F4 u, PixelLanes::F4 v, PixelLanes::F4 (&colors)[4]) const {
+        for (int i = 0; i < 4; ++i) colors[i] = SampleLanes(u[i], v[i]);
     }
     int Wrap(int i, int size) const {
         if (wrap == TextureWrapMode::Clamp) return i < 0 ? 0 : (i >= size ? size - 1 : i);
@@ -179,29 +339,23 @@ private:
         const float tx = fx - static_cast<float>(x0);
         const float ty = fy - static_cast<float>(y0);
         int xa, xb, ya, yb;
-        if (wrap == TextureWrapMode::Clamp) {
-            xa = x0 < 0 ? 0 : (x0 > lastX ? lastX : x0);
-            xb = x0 + 1 < 0 ? 0 : (x0 + 1 > lastX ? lastX : x0 + 1);
-            ya = y0 < 0 ? 0 : (y0 > lastY ? lastY : y0);
-            yb = y0 + 1 < 0 ? 0 : (y0 + 1 > lastY ? lastY : y0 + 1);
-        } else {
-            xa = Wrap(x0, w);
-            xb = Wrap(x0 + 1, w);
-            ya = Wrap(y0, h);
-            yb = Wrap(y0 + 1, h);
-        }
+        TexelPair(x0, w, lastX, xa, xb);
+        TexelPair(y0, h, lastY, ya, yb);
         return BlendTexels(Row(ya), Row(yb), xa, xb, tx, ty);
     }
     // RGBA texels xa and xb of rows a and b blended across by tx, then the two rows by ty.
     [[gnu::always_inline]] static PixelLanes::F4 BlendTexels(const uint8_t* rowA, const uint8_t* rowB, int xa, int xb,
                                                              float tx, float ty) {
         using PixelLanes::F4;
-        const F4 across = PixelLanes::Splat(tx);
-        const F4 a = F4::FromBytes(rowA + xa * 4);
-        const F4 c = F4::FromBytes(rowB + xa * 4);
-        const F4 bottom = a + (F4::FromBytes(rowA + xb * 4) - a) * across;
-        const F4 top = c + (F4::FromBytes(rowB + xb * 4) - c) * across;
-        return bottom + (top - bottom) * PixelLanes::Splat(ty);
+        return Blend(F4::FromBytes(rowA + xa * 4), F4::FromBytes(rowA + xb * 4), F4::FromBytes(rowB + xa * 4),
+                     F4::FromBytes(rowB + xb * 4), PixelLanes::Splat(tx), PixelLanes::Splat(ty));
+    }
+    // a to b and c to d by across, then the first to the second by up: the scalar lerps' operations in their order.
+    [[gnu::always_inline]] static PixelLanes::F4 Blend(PixelLanes::F4 a, PixelLanes::F4 b, PixelLanes::F4 c,
+                                                       PixelLanes::F4 d, PixelLanes::F4 across, PixelLanes::F4 up) {
+        const PixelLanes::F4 bottom = a + (b - a) * across;
+        const PixelLanes::F4 top = c + (d - c) * across;
+        return bottom + (top - bottom) * up;
     }
     template <TextureFormat F>
     Color Bilinear(float u, float v) const {

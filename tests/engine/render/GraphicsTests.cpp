@@ -89,6 +89,36 @@ private:
     TextureSampler source;
 };
 
+// "_MainTex" by its filter a little off each pixel centre, inside the pixel rectangle "_Box": four pixels per
+// sampling call (Quad), or one.
+template <bool Quad>
+class OffsetSampleKernel : public ShaderKernel {
+public:
+    void Begin(const KernelContext& context) override {
+        source = context.mainTexture();
+        box = context.GetVector(Shader::PropertyToID("_Box"));
+    }
+    PixelRect Region(const KernelContext&) const override {
+        return {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.z), static_cast<int>(box.w)};
+    }
+    void Run(const KernelContext&, const PixelBand& band) const override {
+        constexpr float kDu = 0.021f, kDv = -0.013f;
+        if constexpr (Quad) {
+            band.ForEachQuad([&](int, float v) {
+                return [&, row = source.RowAt(v + kDv)](int, PixelLanes::F4 u, PixelLanes::F4(&colors)[4]) {
+                    source.SampleLanes4(row, u + PixelLanes::Splat(kDu), colors);
+                };
+            });
+        } else {
+            band.ForEachPixel([&](int, int, float u, float v) { return source.Sample(u + kDu, v + kDv); });
+        }
+    }
+
+private:
+    TextureSampler source;
+    Vector4 box;
+};
+
 // Reports what the kernel context answered, as pixel (0, 0).
 class ProbeKernel : public ShaderKernel {
 public:
@@ -200,6 +230,36 @@ TEST(Graphics, OutsideTheKernelsRegionTheSourceIsCopied) {
                 EXPECT_EQ(bytes[i], inside ? 255 : sourceBytes[i]) << x << ", " << y;
             }
         }
+    }
+}
+
+TEST(Graphics, FourPixelKernelsWriteWhatOnePixelKernelsWrite) {
+    struct Case {
+        int x;
+        int width;  // of the region; the band's rows end inside a group of four unless a multiple of 4
+        FilterMode filter;
+        TextureWrapMode wrap;
+    };
+    const Case cases[] = {
+        {0, 1, FilterMode::Bilinear, TextureWrapMode::Clamp},  {1, 2, FilterMode::Bilinear, TextureWrapMode::Repeat},
+        {2, 3, FilterMode::Bilinear, TextureWrapMode::Clamp},  {3, 5, FilterMode::Bilinear, TextureWrapMode::Repeat},
+        {0, 8, FilterMode::Bilinear, TextureWrapMode::Clamp},  {5, 8, FilterMode::Point, TextureWrapMode::Repeat},
+        {0, 13, FilterMode::Bilinear, TextureWrapMode::Clamp}, {2, 11, FilterMode::Point, TextureWrapMode::Clamp},
+    };
+    RenderWorld world;
+    auto quad = MaterialOf<OffsetSampleKernel<true>>("Test/OffsetSampleQuad");
+    auto single = MaterialOf<OffsetSampleKernel<false>>("Test/OffsetSample");
+    for (const Case& c : cases) {
+        auto source = MakeTexture(7, 5, TextureFormat::RGBA32, NoiseBytes(7 * 5 * 4, 21));
+        source->SetFilterMode(c.filter);
+        source->SetWrapMode(c.wrap);
+        const auto before = NoiseBytes(13 * 6 * 4, 4);
+        auto byQuads = TargetWith(13, 6, before);
+        auto byPixels = TargetWith(13, 6, before);
+        for (const auto& material : {quad, single}) material->SetVector("_Box", Vector4(c.x, 1, c.width, 4));
+        Graphics::Blit(source, byQuads, quad);
+        Graphics::Blit(source, byPixels, single);
+        EXPECT_EQ(Bytes(*byQuads), Bytes(*byPixels)) << "x " << c.x << ", width " << c.width;
     }
 }
 

@@ -96,6 +96,12 @@ std::vector<Output> FloatResults() {
         const I4 other = TruncateToInt(a * F4::Splat(-2.0f));
         RecordInts(out, "I4 <", truncated < other);
         RecordInts(out, "I4 >", truncated > other);
+        RecordInts(out, "I4 ==", truncated == (other & I4(-1, 0, -1, -1)));
+        int32_t stored[4];
+        truncated.Store(stored);
+        RecordInts(out, "I4 Store", I4(stored[0], stored[1], stored[2], stored[3]));
+        Record(out, "Broadcast", a.template Broadcast<0>() + a.template Broadcast<1>());
+        Record(out, "Broadcast", a.template Broadcast<2>() - a.template Broadcast<3>());
     }
     return out;
 }
@@ -123,6 +129,11 @@ std::vector<Output> ByteResults() {
 
         const F4 units = F4::FromBytes(&bytes[at]);
         Record(out, "FromBytes", units);
+        F4 pair[2], quad[4];
+        F4::FromBytes2(&bytes[at], pair[0], pair[1]);
+        F4::FromBytes4(&bytes[at], quad[0], quad[1], quad[2], quad[3]);
+        for (const F4& pixel : pair) Record(out, "FromBytes2", pixel);
+        for (const F4& pixel : quad) Record(out, "FromBytes4", pixel);
         uint8_t stored[16] = {};
         StoreUnitsAsBytes(stored, units * F4::Splat(1.3f) - F4::Splat(0.1f));
         const I4 r(bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]);
@@ -161,6 +172,17 @@ TEST(PixelLanes, BytesAndUnitsConvertExactlyAsThePixelMath) {
         const uint8_t quad[4] = {static_cast<uint8_t>(b), static_cast<uint8_t>(255 - b), 0, 255};
         const Lanes::F4 units = Lanes::F4::FromBytes(quad);
         for (int c = 0; c < 4; ++c) ASSERT_EQ(units[c], Engine::PixelMath::ByteToUnit(quad[c])) << b;
+    }
+    // Two and four pixels at once: pixel i from bytes 4i..4i+3.
+    uint8_t pixels[16];
+    for (int i = 0; i < 16; ++i) pixels[i] = static_cast<uint8_t>(i * 17);
+    Lanes::F4 quad[4], first, second;
+    Lanes::F4::FromBytes4(pixels, quad[0], quad[1], quad[2], quad[3]);
+    Lanes::F4::FromBytes2(pixels + 4, first, second);
+    for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i < 4; ++i) ASSERT_EQ(quad[i][c], Engine::PixelMath::ByteToUnit(pixels[4 * i + c])) << i;
+        ASSERT_EQ(first[c], Engine::PixelMath::ByteToUnit(pixels[4 + c]));
+        ASSERT_EQ(second[c], Engine::PixelMath::ByteToUnit(pixels[8 + c]));
     }
     for (float value : Inputs()) {
         const Lanes::I4 bytes = UnitToBytes(Lanes::Splat(value));

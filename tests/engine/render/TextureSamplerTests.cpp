@@ -1,5 +1,6 @@
 // Tests of the sampler's fast paths against its plain ones: four-lane RGBA filtering against the channel-by-channel
-// layouts, and the four-point sampling against one point at a time, bit for bit, at edges and odd coordinates.
+// layouts, and the four-point sampling (anywhere, and along a row) against one point at a time, bit for bit, at
+// edges and odd coordinates.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -48,6 +49,10 @@ std::vector<uint8_t> NoiseBytes(size_t count, uint32_t seed) {
 }
 
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+bool SameColor(Color a, Color b) {
+    return SameBits(a.r, b.r) && SameBits(a.g, b.g) && SameBits(a.b, b.b) && SameBits(a.a, b.a);
+}
 
 constexpr int kWidth = 7;
 constexpr int kHeight = 5;
@@ -106,11 +111,64 @@ TEST(TextureSampler, FourPointSamplingGivesEachPointsOwnSample) {
             PixelLanes::F4 colors[4];
             sampler.SampleLanes4(PixelLanes::F4::Load(u), PixelLanes::F4::Load(v), colors);
             for (int k = 0; k < 4; ++k) {
-                const Color expected = sampler.Sample(u[k], v[k]);
-                const Color actual = PixelMath::ToColor(colors[k]);
-                ASSERT_TRUE(SameBits(actual.r, expected.r) && SameBits(actual.g, expected.g) &&
-                            SameBits(actual.b, expected.b) && SameBits(actual.a, expected.a))
+                ASSERT_TRUE(SameColor(PixelMath::ToColor(colors[k]), sampler.Sample(u[k], v[k])))
                     << TextureFormatName(c.format) << " at " << u[k] << ", " << v[k];
+            }
+        }
+    }
+}
+
+TEST(TextureSampler, RowSamplingGivesEachPointsOwnSample) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        TextureFormat format;
+        FilterMode filter;
+        TextureWrapMode wrap;
+    };
+    const Case cases[] = {
+        {"odd width, clamped", 7, 5, TextureFormat::RGBA32, FilterMode::Bilinear, TextureWrapMode::Clamp},
+        {"odd width, repeated", 7, 5, TextureFormat::RGBA32, FilterMode::Bilinear, TextureWrapMode::Repeat},
+        {"width of two groups", 8, 3, TextureFormat::ARGB32, FilterMode::Bilinear, TextureWrapMode::Clamp},
+        {"five texels, repeated", 5, 3, TextureFormat::RGBA32, FilterMode::Bilinear, TextureWrapMode::Repeat},
+        {"one texel wide", 1, 4, TextureFormat::RGBA32, FilterMode::Bilinear, TextureWrapMode::Repeat},
+        {"one texel high", 6, 1, TextureFormat::RGBA32, FilterMode::Bilinear, TextureWrapMode::Clamp},
+        {"two by two", 2, 2, TextureFormat::RGBA32, FilterMode::Bilinear, TextureWrapMode::Clamp},
+        {"point filter", 7, 5, TextureFormat::RGBA32, FilterMode::Point, TextureWrapMode::Repeat},
+        {"three channels", 7, 5, TextureFormat::RGB24, FilterMode::Bilinear, TextureWrapMode::Clamp},
+        {"one channel", 9, 5, TextureFormat::R8, FilterMode::Bilinear, TextureWrapMode::Repeat},
+    };
+    const std::vector<float> coordinates = Coordinates();
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> bytes =
+            NoiseBytes(static_cast<size_t>(c.width) * c.height * BytesPerPixel(c.format), 17);
+        const TextureSampler sampler(bytes.data(), c.width, c.height, c.format, c.filter, c.wrap);
+        const float texel = 1.0f / static_cast<float>(c.width);
+        // Steps of a texel (one texel per point), of less (enlarged), of more (reduced), backwards and none; three
+        // groups of four points after another along each row.
+        for (float step : {texel, 0.4f * texel, 2.3f * texel, -texel, 0.0f}) {
+            for (size_t i = 0; i < coordinates.size(); ++i) {
+                const float v = coordinates[(i * 7 + 3) % coordinates.size()];
+                const TextureSampler::RowSamples byModeRow = sampler.RowAt(v);
+                const TextureSampler::RowSamples bilinearRow = sampler.BilinearRowAt(v);
+                for (int group = 0; group < 3; ++group) {
+                    const float start = coordinates[i] + static_cast<float>(4 * group) * step;
+                    const PixelLanes::F4 u = PixelLanes::Splat(start) + PixelLanes::F4(0.0f, step, 2 * step, 3 * step);
+                    PixelLanes::F4 byMode[4], bilinear[4], shared[4];
+                    sampler.SampleLanes4(byModeRow, u, byMode);
+                    sampler.SampleLanes4(bilinearRow, u, bilinear);
+                    sampler.SampleLanes4(u, PixelLanes::Splat(v), shared);
+                    for (int k = 0; k < 4; ++k) {
+                        const Color expected = sampler.Sample(u[k], v);
+                        ASSERT_TRUE(SameColor(PixelMath::ToColor(byMode[k]), expected))
+                            << c.name << " at " << u[k] << ", " << v;
+                        ASSERT_TRUE(SameColor(PixelMath::ToColor(shared[k]), expected))
+                            << c.name << " at " << u[k] << ", " << v;
+                        ASSERT_TRUE(SameColor(PixelMath::ToColor(bilinear[k]), sampler.SampleBilinear(u[k], v)))
+                            << c.name << " at " << u[k] << ", " << v;
+                    }
+                }
             }
         }
     }
@@ -121,6 +179,8 @@ TEST(TextureSampler, NoTextureAnswersTheFallbackEverywhere) {
     const TextureSampler sampler(fallback);
     PixelLanes::F4 colors[4];
     sampler.SampleLanes4(PixelLanes::F4(0.1f, 0.9f, -3.0f, 7.0f), PixelLanes::Splat(0.5f), colors);
+    for (const PixelLanes::F4& lanes : colors) EXPECT_EQ(PixelMath::ToColor(lanes), fallback);
+    sampler.SampleLanes4(sampler.RowAt(0.5f), PixelLanes::F4(0.1f, 0.9f, -3.0f, 7.0f), colors);
     for (const PixelLanes::F4& lanes : colors) EXPECT_EQ(PixelMath::ToColor(lanes), fallback);
     EXPECT_EQ(sampler.SampleBilinear(0.3f, 0.3f), fallback);
 }
