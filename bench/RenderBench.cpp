@@ -37,8 +37,9 @@ public:
         } else {
             using Engine::PixelLanes::F4;
             const F4 offset = Engine::PixelLanes::Splat(du);
+            Engine::BilinearRowCache cache;
             band.ForEachQuad([&](int, float v) {
-                return [&, row = source.BilinearRowAt(v + dv)](int, F4 u, F4(&colors)[4]) {
+                return [&, row = source.BilinearRowAt(v + dv, &cache)](int, F4 u, F4(&colors)[4]) {
                     source.SampleLanes4(row, u + offset, colors);
                 };
             });

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -17,6 +18,7 @@ namespace {
 constexpr int kMaxThreads = 8;
 // More bands than threads, so a pass whose rows cost unevenly still spreads well.
 constexpr int kBandsPerThread = 4;
+constexpr int kWatchMicroseconds = 200;
 
 thread_local bool insideJob = false;
 
@@ -64,6 +66,7 @@ public:
             participants = 0;
             hasJob = true;
             ++generation;
+            posted.store(generation, std::memory_order_release);
         }
         wake.notify_all();
         WorkOn();
@@ -121,6 +124,16 @@ private:
         uint64_t seen = 0;
         std::unique_lock guard(lock);
         for (;;) {
+            if (!(stopping || (hasJob && generation != seen))) {
+                // A frame's passes follow each other closely: watch for the next one a little before sleeping, as
+                // waking a sleeping thread takes longer than most passes.
+                guard.unlock();
+                const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(kWatchMicroseconds);
+                while (posted.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until) {
+                    std::this_thread::yield();
+                }
+                guard.lock();
+            }
             wake.wait(guard, [&] { return stopping || (hasJob && generation != seen); });
             if (stopping) return;
             seen = generation;
@@ -141,6 +154,7 @@ private:
     std::vector<std::thread> threads;
     Current current;
     uint64_t generation = 0;
+    std::atomic<uint64_t> posted{0};  // generation, readable without the lock
     int helpersWanted = 0;
     int participants = 0;
     bool hasJob = false;

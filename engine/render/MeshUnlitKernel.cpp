@@ -32,8 +32,9 @@ void MeshUnlitKernel::Begin(const KernelContext& context) { BeginDraw(context); 
 void MeshUnlitKernel::Run(const KernelContext& /*context*/, const PixelBand& band) const {
     using PixelLanes::F4;
     const F4 tintLanes = PixelMath::ToLanes(tint);
+    BilinearRowCache cache;
     band.ForEachQuad([&](int, float v) {
-        return [&, row = mainTexture.RowAt(v)](int, F4 u, F4(&colors)[4]) {
+        return [&, row = mainTexture.RowAt(v, &cache)](int, F4 u, F4(&colors)[4]) {
             mainTexture.SampleLanes4(row, u, colors);
             for (F4& color : colors) color *= tintLanes;
         };

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/math/Color.h"
+#include "engine/render/BilinearRowCache.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/TextureFormat.h"
 
@@ -115,10 +116,15 @@ public:
 
         mutable int carriedX = INT32_MIN;  // the texel carried, none at first
         mutable PixelLanes::F4 carriedBelow, carriedAbove;
+        BilinearRowCache* cache = nullptr;
     };
-    // For SampleLanes4(row, ...), by the filter mode, and (BilinearRowAt) always bilinear.
-    RowSamples RowAt(float v) const { return MakeRow(v, filter == FilterMode::Point); }
-    RowSamples BilinearRowAt(float v) const { return MakeRow(v, false); }
+    // For SampleLanes4(row, ...), by the filter mode, and (BilinearRowAt) always bilinear. Rows of samples made one
+    // after another with one cache reuse what the last one worked out where they can (see BilinearRowCache); the
+    // rows must not outlive it.
+    RowSamples RowAt(float v, BilinearRowCache* cache = nullptr) const {
+        return MakeRow(v, filter == FilterMode::Point, cache);
+    }
+    RowSamples BilinearRowAt(float v, BilinearRowCache* cache = nullptr) const { return MakeRow(v, false, cache); }
     // Four points of one row: colors[i] = SampleLanes(u[i], row.v) for a row from RowAt, SampleBilinearLanes for
     // one from BilinearRowAt, bit for bit. Each texel the four read is converted once.
     [[gnu::always_inline]] void SampleLanes4(const RowSamples& row, PixelLanes::F4 u,
@@ -150,10 +156,11 @@ private:
         return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
     }
     bool IsRgba8() const { return layout == TextureFormat::RGBA32 || layout == TextureFormat::ARGB32; }
-    RowSamples MakeRow(float v, bool point) const {
+    RowSamples MakeRow(float v, bool point, BilinearRowCache* cache) const {
         RowSamples row;
         row.v = v;
         row.point = point;
+        row.cache = cache;
         if (!data || point || !IsRgba8()) return row;
         const float fy = Bounded(v * heightF - 0.5f);
         const int y0 = FloorToInt(fy);
@@ -195,6 +202,10 @@ private:
         if (first >= 0 && first + 4 <= lastX && MaskBits(x0 == I4::Splat(first) + I4(0, 1, 2, 3)) == 0xF) {
             const uint8_t* below = row.below + first * 4;
             const uint8_t* above = row.above + first * 4;
+            if (row.cache) {
+                BlendCached(row, below, above, first, tx, colors);
+                return;
+            }
             F4 a0, a1, a2, a3, a4, b0, b1, b2, b3, b4;
             if (first == row.carriedX) {
                 a0 = row.carriedBelow;
@@ -219,6 +230,52 @@ private:
         F4 spread[4];
         BlendSpread(row.below, row.above, x0, tx, row.up, spread);
         CopyColors(spread, colors);
+    }
+    // BlendRow's four points one texel apart with a cache: the blends across the lower texel row come from it when
+    // the last row of samples worked them out for these texels and weights, and those across the upper one go to it.
+    [[gnu::always_inline]] void BlendCached(const RowSamples& row, const uint8_t* below, const uint8_t* above,
+                                            int first, PixelLanes::F4 tx, PixelLanes::F4 (&colors)[4]) const {
+        using PixelLanes::F4;
+        BilinearRowCache::Entry& entry = row.cache->At(first);
+        const F4 t0 = tx.Broadcast<0>(), t1 = tx.Broadcast<1>(), t2 = tx.Broadcast<2>(), t3 = tx.Broadcast<3>();
+        F4 b0, b1, b2, b3, b4;
+        if (first == row.carriedX) {
+            b0 = row.carriedAbove;
+            F4::FromBytes4(above + 4, b1, b2, b3, b4);
+        } else {
+            F4::FromBytes4(above, b0, b1, b2, b3);
+            b4 = F4::FromBytes(above + 16);
+        }
+        row.carriedX = first + 4;
+        row.carriedAbove = b4;
+        const F4 top0 = Across(b0, b1, t0), top1 = Across(b1, b2, t1), top2 = Across(b2, b3, t2),
+                 top3 = Across(b3, b4, t3);
+        F4 bottom0, bottom1, bottom2, bottom3;
+        if (entry.row == row.below && entry.first == first && MaskBits(F4::Load(entry.weights) == tx) == 0xF) {
+            bottom0 = F4::Load(entry.across);
+            bottom1 = F4::Load(entry.across + 4);
+            bottom2 = F4::Load(entry.across + 8);
+            bottom3 = F4::Load(entry.across + 12);
+        } else {
+            F4 a0, a1, a2, a3, a4;
+            F4::FromBytes4(below, a0, a1, a2, a3);
+            a4 = F4::FromBytes(below + 16);
+            bottom0 = Across(a0, a1, t0);
+            bottom1 = Across(a1, a2, t1);
+            bottom2 = Across(a2, a3, t2);
+            bottom3 = Across(a3, a4, t3);
+        }
+        entry.row = row.above;
+        entry.first = first;
+        tx.Store(entry.weights);
+        top0.Store(entry.across);
+        top1.Store(entry.across + 4);
+        top2.Store(entry.across + 8);
+        top3.Store(entry.across + 12);
+        colors[0] = Across(bottom0, top0, row.up);
+        colors[1] = Across(bottom1, top1, row.up);
+        colors[2] = Across(bottom2, top2, row.up);
+        colors[3] = Across(bottom3, top3, row.up);
     }
     [[gnu::always_inline]] static void CopyColors(const PixelLanes::F4 (&from)[4], PixelLanes::F4 (&to)[4]) {
         to[0] = from[0];
@@ -353,9 +410,10 @@ private:
     // a to b and c to d by across, then the first to the second by up: the scalar lerps' operations in their order.
     [[gnu::always_inline]] static PixelLanes::F4 Blend(PixelLanes::F4 a, PixelLanes::F4 b, PixelLanes::F4 c,
                                                        PixelLanes::F4 d, PixelLanes::F4 across, PixelLanes::F4 up) {
-        const PixelLanes::F4 bottom = a + (b - a) * across;
-        const PixelLanes::F4 top = c + (d - c) * across;
-        return bottom + (top - bottom) * up;
+        return Across(Across(a, b, across), Across(c, d, across), up);
+    }
+    [[gnu::always_inline]] static PixelLanes::F4 Across(PixelLanes::F4 a, PixelLanes::F4 b, PixelLanes::F4 t) {
+        return a + (b - a) * t;
     }
     template <TextureFormat F>
     Color Bilinear(float u, float v) const {

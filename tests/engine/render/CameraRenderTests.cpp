@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/objects/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FragmentQuad.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshKernel.h"
 #include "engine/render/MeshPrimitives.h"
@@ -35,6 +37,40 @@ public:
     Color Shade(const KernelContext&, const Fragment& fragment) const override {
         return {fragment.uv.x, fragment.uv.y, 0.0f, 1.0f};
     }
+};
+
+// UvKernel's colours four fragments at a time, with a loud colour in the lanes the rasterizer does not draw; blended
+// at half alpha when Blended.
+template <bool Blended>
+class UvQuadKernel : public ShaderKernel, public MeshKernel {
+public:
+    void Run(const KernelContext&, const PixelBand&) const override {}
+    Color Shade(const KernelContext&, const Fragment& fragment) const override {
+        return {fragment.uv.x, fragment.uv.y, 0.0f, Blended ? 0.5f : 1.0f};
+    }
+    void ShadeQuads(const KernelContext&, std::span<const FragmentQuad> quads,
+                    std::span<QuadColors> colors) const override {
+        for (size_t q = 0; q < quads.size(); ++q) {
+            const PixelLanes::F4 u = quads[q].U(), v = quads[q].V();
+            for (int i = 0; i < 4; ++i) {
+                const bool drawn = quads[q].mask() >> i & 1;
+                colors[q].lane[i] = drawn ? PixelLanes::F4(u[i], v[i], 0.0f, Blended ? 0.5f : 1.0f)
+                                          : PixelLanes::F4(1.0f, 0.0f, 1.0f, 1.0f);
+            }
+        }
+    }
+    MeshBlend blend(const KernelContext&) const override { return Blended ? MeshBlend::Alpha : MeshBlend::Opaque; }
+};
+
+// UvKernel at half alpha, blended.
+class BlendedUvKernel : public UvKernel {
+public:
+    Color Shade(const KernelContext& context, const Fragment& fragment) const override {
+        Color c = UvKernel::Shade(context, fragment);
+        c.a = 0.5f;
+        return c;
+    }
+    MeshBlend blend(const KernelContext&) const override { return MeshBlend::Alpha; }
 };
 
 // "_Color" blended over the target.
@@ -74,6 +110,26 @@ Ref<GameObject> AddQuad(const std::string& name, Vector3 position, float size, R
     object->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Quad(size, size));
     object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
     return object;
+}
+
+// A disc drawn with Kernel, a quad in front hiding part of it (the depth test leaves lanes of groups out).
+template <class Kernel>
+std::vector<uint8_t> DrawPartlyHiddenDisc() {
+    RenderTests::RenderWorld world;
+    auto object = GameObject::Create("Camera");
+    object->transform()->SetPosition(Vector3(0.3f, 1.5f, -2.5f));
+    object->transform()->LookAt(Vector3::zero);
+    auto camera = object->AddComponent<Camera>();
+    camera->SetTargetTexture(Object::Create<RenderTexture>(61, 43, 24));
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    auto front = AddQuad("Front", Vector3(0.4f, 0.2f, -0.5f), 0.7f, Unlit(Color::white));
+    front->transform()->SetRotation(Quaternion::Euler(30, 0, 0));
+    auto disc = GameObject::Create("Disc");
+    disc->transform()->SetRotation(Quaternion::Euler(70, 10, 0));
+    disc->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Disc(6, 17, 1.0f));
+    disc->AddComponent<MeshRenderer>()->SetSharedMaterial(MaterialWith<Kernel>("Test/Disc"));
+    camera->Render();
+    return RenderTests::Bytes(*camera->targetTexture());
 }
 
 // An orthographic camera at (0, 0, -10) looking down +z, showing -size..size on both axes.
@@ -312,6 +368,11 @@ TEST(CameraRender, PicturesDoNotDependOnTheThreadCount) {
     KernelRunner::SetThreadCount(8);
     camera->Render();
     EXPECT_EQ(RenderTests::Bytes(*camera->targetTexture()), single);
+}
+
+TEST(CameraRender, KernelsShadingFourFragmentsAtOnceDrawWhatShadingOneAtATimeDraws) {
+    EXPECT_EQ(DrawPartlyHiddenDisc<UvQuadKernel<false>>(), DrawPartlyHiddenDisc<UvKernel>());
+    EXPECT_EQ(DrawPartlyHiddenDisc<UvQuadKernel<true>>(), DrawPartlyHiddenDisc<BlendedUvKernel>());
 }
 
 TEST(CameraRender, WithoutATargetNothingIsDrawnAndRenderingIsNotReentrant) {

@@ -104,8 +104,9 @@ public:
     void Run(const KernelContext&, const PixelBand& band) const override {
         constexpr float kDu = 0.021f, kDv = -0.013f;
         if constexpr (Quad) {
+            BilinearRowCache cache;
             band.ForEachQuad([&](int, float v) {
-                return [&, row = source.RowAt(v + kDv)](int, PixelLanes::F4 u, PixelLanes::F4(&colors)[4]) {
+                return [&, row = source.RowAt(v + kDv, &cache)](int, PixelLanes::F4 u, PixelLanes::F4(&colors)[4]) {
                     source.SampleLanes4(row, u + PixelLanes::Splat(kDu), colors);
                 };
             });

@@ -174,6 +174,49 @@ TEST(TextureSampler, RowSamplingGivesEachPointsOwnSample) {
     }
 }
 
+TEST(TextureSampler, RowsSampledThroughACacheGiveEachPointsOwnSample) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        TextureWrapMode wrap;
+        float rowStep;     // texel rows from one row of samples to the next
+        float shiftEvery;  // every that many rows the columns shift by a fifth of a texel (0: never)
+    };
+    const Case cases[] = {
+        {"same size", 37, 9, TextureWrapMode::Clamp, 1.0f, 0.0f},
+        {"same size, repeated", 37, 9, TextureWrapMode::Repeat, 1.0f, 0.0f},
+        {"enlarged rows", 21, 6, TextureWrapMode::Clamp, 0.3f, 0.0f},
+        {"reduced rows", 21, 40, TextureWrapMode::Repeat, 2.5f, 0.0f},
+        {"columns moving", 37, 9, TextureWrapMode::Clamp, 1.0f, 2.0f},
+        {"wider than the cache's rows", 1500, 3, TextureWrapMode::Repeat, 1.0f, 0.0f},
+        {"backwards", 37, 9, TextureWrapMode::Repeat, -1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> bytes = NoiseBytes(static_cast<size_t>(c.width) * c.height * 4, 23);
+        const TextureSampler sampler(bytes.data(), c.width, c.height, TextureFormat::RGBA32, FilterMode::Bilinear,
+                                     c.wrap);
+        BilinearRowCache cache;
+        const float texel = 1.0f / static_cast<float>(c.width);
+        for (int r = -2; r < c.height + 3; ++r) {
+            const float v = (static_cast<float>(r) * c.rowStep + 0.37f) / static_cast<float>(c.height);
+            const float shift = c.shiftEvery > 0.0f && r % 2 == 0 ? 0.2f * texel : 0.0f;
+            const TextureSampler::RowSamples row = sampler.BilinearRowAt(v, &cache);
+            for (int x = -4; x < c.width + 4; x += 4) {
+                const PixelLanes::F4 u =
+                    (PixelLanes::F4(x, x + 1, x + 2, x + 3) + PixelLanes::Splat(0.29f)) * PixelLanes::Splat(texel) +
+                    PixelLanes::Splat(shift);
+                PixelLanes::F4 colors[4];
+                sampler.SampleLanes4(row, u, colors);
+                for (int k = 0; k < 4; ++k) {
+                    ASSERT_TRUE(SameColor(PixelMath::ToColor(colors[k]), sampler.SampleBilinear(u[k], v)))
+                        << c.name << " at " << u[k] << ", " << v;
+                }
+            }
+        }
+    }
+}
+
 TEST(TextureSampler, NoTextureAnswersTheFallbackEverywhere) {
     const Color fallback(0.25f, 0.5f, 0.75f, 1.0f);
     const TextureSampler sampler(fallback);
