@@ -21,6 +21,7 @@
 #include "platform/device/AdvertisingIdentifierService.h"
 #include "platform/device/DeviceServicesRegistration.h"
 #include "telemetry/analytics/AnalyticsServicesRegistration.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/screens/InLevelScreenTemplates.h"
 #include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
@@ -41,6 +42,7 @@ void RegisterGame() {
     VfxTemplates::Register();
     FloatingMessageTemplate::Register();
     OrderMessageTemplate::Register();
+    PopupTemplates::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
