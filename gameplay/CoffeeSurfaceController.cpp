@@ -24,6 +24,7 @@
 #include "gameplay/CoffeeSurfaceMesh.h"
 #include "gameplay/CoffeeSurfacePropertyIds.h"
 #include "gameplay/LiquidSoundsController.h"
+#include "gameplay/PaintTurns.h"
 
 namespace {
 
@@ -380,27 +381,14 @@ void CoffeeSurfaceController::UpdateRender(bool force) {
     if (!rt1 || !rt2) return;
     const int counter = updatesCounter;
     updatesCounter = counter + 1;
-    if (counter == 0) {
-        if (InitBlackMaterial) Engine::Graphics::Blit(rt1, rt1, InitBlackMaterial);
-        if (ResultMaterial) ResultMaterial->SetTexture(Ids().texture, rt1);
-        return;
-    }
-    const bool odd = counter % 2 == 1;
-    Engine::Ref<Engine::RenderTexture> source = odd ? rt1 : rt2;
-    Engine::Ref<Engine::RenderTexture> target = odd ? rt2 : rt1;
-
     Engine::Ref<Engine::Material> material = RenderTextureMaterial;
-    if (perfectFillIndex > 0 && PerfectFillMaterial) {
+    if (counter != 0 && perfectFillIndex > 0 && PerfectFillMaterial) {
         perfectFillIndex -= 1;
         const LiquidType liquid = perfectFillLiquids[static_cast<size_t>(perfectFillIndex)];
         PerfectFillMaterial->SetTexture(Ids().mask, MaskOf(liquid));
         PerfectFillMaterial->SetColor(Ids().channel, ColorOfChannel(ChannelOf(liquid)));
         material = PerfectFillMaterial;
     }
-    if (material) {
-        Engine::Graphics::Blit(source, target, material);
-    } else {
-        Engine::Graphics::Blit(source, target);
-    }
-    if (ResultMaterial) ResultMaterial->SetTexture(Ids().texture, target);
+    const Engine::Ref<Engine::RenderTexture> shown = PaintTurns::Render(counter, rt1, rt2, InitBlackMaterial, material);
+    if (ResultMaterial) ResultMaterial->SetTexture(Ids().texture, shown);
 }

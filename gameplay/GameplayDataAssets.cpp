@@ -1,6 +1,7 @@
 // The one table of gameplay data asset loaders.
 #include "gameplay/GameplayDataAssets.h"
 
+#include "engine/render/ComputeShader.h"
 #include "engine/resources/Resources.h"
 #include "gameplay/AutoPitcherData.h"
 #include "gameplay/CoffeeSurfaceData.h"
@@ -17,6 +18,7 @@
 void RegisterGameplayDataAssets() {
     using Engine::Resources;
     Resources::RegisterJsonAsset<Engine::Material>(&MaterialAsset::FromJson);
+    Engine::ComputeShader::RegisterAsset();
     Resources::RegisterJsonAsset<CommonDistortionSettings>(&CommonDistortionSettings::FromJson);
     Resources::RegisterJsonAsset<CoffeeSurfaceData>(&CoffeeSurfaceData::FromJson);
     Resources::RegisterJsonAsset<PictureData>(&PictureData::FromJson);

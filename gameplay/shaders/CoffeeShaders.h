@@ -1,5 +1,6 @@
 // Start-up registration of every kernel the drink surface draws with: the surface's display, clear, perfect-fill
-// and coverage kernels and the painting kernels. Idempotent; must run before any coffee material asset loads.
+// and coverage kernels, the painting kernels and the earlier painter's kernels and coverage count. Idempotent;
+// must run before any coffee material or compute shader asset loads.
 #pragma once
 
 void RegisterCoffeeShaders();

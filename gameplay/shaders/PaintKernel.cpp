@@ -37,6 +37,11 @@ float PaintKernel::BrushRadius(PaintLiquidForm form, float brushScale, float z) 
     return z * brushScale * kBrushRadiusPerScale * LookOf(form).brushFactor;
 }
 
+float PaintKernel::DepositShape(float q) {
+    const float s = std::clamp((1.0f - q) * (1.0f / (1.0f - kDepositCore)), 0.0f, 1.0f);
+    return s * s * (3.0f - 2.0f * s);
+}
+
 void PaintKernel::DeclareProperties(Engine::MaterialPropertyBag& defaults) const {
     const auto& ids = PaintStroke::PropertyIds::Get();
     PaintStroke::DeclareStrokeDefaults(defaults);
@@ -130,10 +135,7 @@ void PaintKernel::ShadeRow(const Engine::PixelBand& band, int y, int xBegin, int
         oy *= scale;
 
         float amount = 0.0f;
-        if (depositing && d < brush) {
-            float s = std::clamp((1.0f - d * invBrush) * (1.0f / (1.0f - kDepositCore)), 0.0f, 1.0f);
-            amount = deposit * s * s * (3.0f - 2.0f * s);
-        }
+        if (depositing && d < brush) amount = deposit * DepositShape(d * invBrush);
         const float wash = frame.WashAt(x, y, m);
 
         uint8_t texel[4];

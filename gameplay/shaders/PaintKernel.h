@@ -78,7 +78,7 @@ public:
     float brushRadius() const noexcept { return brush; }
     float reach() const noexcept { return reachUv; }
 
-private:
+    // How a form departs from plain milk: brush, push and drag factors and whether it clamps at the picture.
     struct Look {
         float brushFactor;
         float pushFactor;
@@ -86,6 +86,10 @@ private:
         bool clamped;
     };
     static Look LookOf(PaintLiquidForm form);
+    // The deposit's profile at q = d / brush radius: 1 to 0.6, then a smooth rim down to 0 at 1.
+    static float DepositShape(float q);
+
+private:
     void ShadeRow(const Engine::PixelBand& band, int y, int xBegin, int xEnd) const;
 
     PaintLiquidForm liquidForm;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/ShaderRegistry.h"
+#include "gameplay/shaders/HistoryPaintKernel.h"
 #include "gameplay/shaders/PaintKernel.h"
 #include "gameplay/shaders/TwistKernel.h"
 
@@ -24,4 +25,8 @@ void RegisterPaintShaders() {
     RegisterPaint(PaintShaders::MilkClampedSpread, PaintLiquidForm::ClampedSpread);
     RegisterPaint(PaintShaders::Coffee, PaintLiquidForm::Coffee);
     RegisterOnce(PaintShaders::Twist, [] { return std::make_unique<TwistKernel>(); });
+    RegisterOnce(PaintShaders::HistoryMilk,
+                 [] { return std::make_unique<HistoryPaintKernel>(PaintLiquidForm::ClampedSpread); });
+    RegisterOnce(PaintShaders::HistoryCoffee,
+                 [] { return std::make_unique<HistoryPaintKernel>(PaintLiquidForm::Coffee); });
 }

@@ -1,4 +1,5 @@
-// The names of the painting kernels (pour and stick) and their one registration call, made by the start-up.
+// The names of the painting kernels (pour and stick, and the earlier painter's pours) and their one registration
+// call, made by the start-up.
 #pragma once
 
 namespace PaintShaders {
@@ -11,9 +12,12 @@ inline constexpr const char* MilkClampedSpread = "Coffee/PaintMilkClampedSpread"
 inline constexpr const char* Coffee = "Coffee/PaintCoffee";
 // The stick: swirls and drags, adds nothing.
 inline constexpr const char* Twist = "Coffee/Twist";
+// The earlier painter's pours, over its history of stroke points.
+inline constexpr const char* HistoryMilk = "Coffee/HistoryPaintMilk";
+inline constexpr const char* HistoryCoffee = "Coffee/HistoryPaintCoffee";
 
 }  // namespace PaintShaders
 
-// Registers the four kernels with Engine::ShaderRegistry; names already registered are left as they are, so a
+// Registers the six kernels with Engine::ShaderRegistry; names already registered are left as they are, so a
 // second call changes nothing.
 void RegisterPaintShaders();

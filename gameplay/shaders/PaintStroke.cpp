@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "engine/loop/Time.h"
 #include "engine/render/Material.h"
@@ -59,6 +60,20 @@ Engine::Ref<Engine::Texture> BoundTexture(const Engine::KernelContext& context, 
     return Engine::Shader::GetGlobalTexture(id);
 }
 
+// The earlier painter's history as a segment: its two newest points (one point twice while it has one).
+void ReadHistory(const Engine::KernelContext& context, const PropertyIds& ids, Engine::Vector4& a, Engine::Vector4& b,
+                 Engine::Vector4& f) {
+    const int count = context.GetInt(ids.distIndex);
+    if (count <= 0) return;
+    const std::span<const Engine::Vector4> points = context.GetVectorArray(ids.distOut);
+    const size_t used = std::min(points.size(), static_cast<size_t>(count));
+    if (used == 0) return;
+    b = points[0];
+    a = used > 1 ? points[1] : points[0];
+    const std::span<const Engine::Vector4> follows = context.GetVectorArray(ids.following);
+    f = follows.empty() ? Engine::Vector4(0.0f, 0.0f, 0.0f, 0.0f) : follows[0];
+}
+
 }  // namespace
 
 const PropertyIds& PropertyIds::Get() {
@@ -81,6 +96,8 @@ const PropertyIds& PropertyIds::Get() {
         Shader::PropertyToID("_WashOutSpeed"),
         Shader::PropertyToID("_MilkCanBlowOut"),
         Shader::PropertyToID("_TwistingPower"),
+        Shader::PropertyToID("_DistIndex"),
+        Shader::PropertyToID("_DistOut"),
     };
     return ids;
 }
@@ -119,9 +136,10 @@ void Fade::SetExponent(float exponent) {
 
 void Frame::Read(const Engine::KernelContext& context) {
     const PropertyIds& ids = PropertyIds::Get();
-    const Engine::Vector4 a = context.GetVector(ids.distOut0);
-    const Engine::Vector4 b = context.GetVector(ids.distOut1);
-    const Engine::Vector4 f = context.GetVector(ids.following);
+    Engine::Vector4 a = context.GetVector(ids.distOut0);
+    Engine::Vector4 b = context.GetVector(ids.distOut1);
+    Engine::Vector4 f = context.GetVector(ids.following);
+    ReadHistory(context, ids, a, b, f);
     ax = a.x;
     ay = a.y;
     bx = b.x;

@@ -34,6 +34,8 @@ struct PropertyIds {
     int washOutSpeed;
     int milkCanBlowOut;
     int twistingPower;
+    int distIndex;
+    int distOut;
 
     static const PropertyIds& Get();
 };
@@ -78,7 +80,9 @@ struct Nearest {
 class Frame {
 public:
     // Reads the stroke inputs, the source and the full mask; reach is the stroke's influence radius in uv,
-    // active whether the kernel has anything to do along the segment this frame.
+    // active whether the kernel has anything to do along the segment this frame. A material that holds a stroke
+    // history instead ("_DistIndex" points of the array "_DistOut", newest first, with the array "_Following")
+    // is read as the segment from its second newest point to its newest, with the newest point's following.
     void Read(const Engine::KernelContext& context);
     void SetStroke(float reach, bool active);
 

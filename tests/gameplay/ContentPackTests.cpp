@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/enums/EnumNames.h"
+#include "engine/render/ComputeShader.h"
 #include "engine/render/Material.h"
 #include "framework/helpers/TargetSettings.h"
 #include "framework/initialization/InitializationQueueConfiguration.h"
@@ -91,6 +92,7 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<PitchersData>(),
         TypedLoad<SprinkleData>(),
         TypedLoad<Engine::Material>(),
+        TypedLoad<Engine::ComputeShader>(),
         TypedLoad<LevelsData>(),
         TypedLoad<CollectionsData>(),
         TypedLoad<ChestsData>(),
