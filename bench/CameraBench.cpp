@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdint>
-#include <vector>
 
 #include "bench/MemcpyBaseline.h"
 #include "engine/math/Mathf.h"
@@ -21,22 +19,11 @@
 #include "engine/render/MeshUnlitKernel.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "tests/engine/window/ScreenScene.h"
 
 namespace {
 
 using namespace Engine;
-
-Ref<Texture2D> NoiseTexture(int size) {
-    std::vector<uint8_t> bytes(static_cast<size_t>(size) * size * 4);
-    uint32_t state = 12345;
-    for (uint8_t& b : bytes) {
-        state = state * 1664525u + 1013904223u;
-        b = static_cast<uint8_t>(state >> 24);
-    }
-    auto texture = Object::Create<Texture2D>(size, size, TextureFormat::RGBA32, false);
-    texture->LoadRawTextureData(bytes);
-    return texture;
-}
 
 // threads 0: the runner's default.
 void RenderDisc(benchmark::State& state, int threads) {
@@ -46,7 +33,7 @@ void RenderDisc(benchmark::State& state, int threads) {
     disc->transform()->SetRotation(Quaternion::Euler(90.0f, 0.0f, 0.0f));  // the disc faces up
     disc->AddComponent<MeshFilter>()->SetSharedMesh(MeshPrimitives::Disc(20, 51, 1.0f));
     auto material = Object::Create<Material>(MeshUnlitKernel::SharedShader());
-    material->SetMainTexture(NoiseTexture(512));
+    material->SetMainTexture(ScreenScene::NoiseTexture(512));
     disc->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
 
     auto cameraObject = GameObject::Create("Camera");

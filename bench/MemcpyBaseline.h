@@ -43,13 +43,14 @@ double MemcpySecondsOf() {
 
 inline double MemcpySeconds() { return MemcpySecondsOf<kMemcpyBytes>(); }
 
-// Runs body once per benchmark iteration and reports "ratio_to_memcpy": the median iteration over MemcpySeconds,
-// so the few iterations a busy machine interrupts do not move it; and "fastest_ratio_to_memcpy": the fastest
-// iteration over it, measured like the yardstick itself, which a machine busy all along slows least.
-template <class Body>
+// Runs body once per benchmark iteration and reports "ratio_to_memcpy": the median iteration over the memcpy of
+// Bytes (MemcpySeconds unless given), so the few iterations a busy machine interrupts do not move it; and
+// "fastest_ratio_to_memcpy": the fastest iteration over it, measured like the yardstick itself, which a machine busy
+// all along slows least.
+template <size_t Bytes = kMemcpyBytes, class Body>
 void MeasureAgainstMemcpy(benchmark::State& state, Body&& body) {
     using Clock = std::chrono::steady_clock;
-    MemcpySeconds();
+    const double yardstick = MemcpySecondsOf<Bytes>();
     std::vector<double> iterations;
     iterations.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
@@ -59,10 +60,9 @@ void MeasureAgainstMemcpy(benchmark::State& state, Body&& body) {
         iterations.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
     if (iterations.empty()) return;
-    state.counters["fastest_ratio_to_memcpy"] =
-        *std::min_element(iterations.begin(), iterations.end()) / MemcpySeconds();
+    state.counters["fastest_ratio_to_memcpy"] = *std::min_element(iterations.begin(), iterations.end()) / yardstick;
     std::nth_element(iterations.begin(), iterations.begin() + iterations.size() / 2, iterations.end());
-    state.counters["ratio_to_memcpy"] = iterations[iterations.size() / 2] / MemcpySeconds();
+    state.counters["ratio_to_memcpy"] = iterations[iterations.size() / 2] / yardstick;
 }
 
 }  // namespace BenchBaseline

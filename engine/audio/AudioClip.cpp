@@ -22,7 +22,8 @@ AudioClip::AudioClip(int lengthSamples, int channels, int frequency) {
     sampleFrames = lengthSamples;
     channelCount = channels;
     sampleRate = frequency;
-    data.assign(static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels), 0.0f);
+    data = std::make_shared<std::vector<float>>(
+        static_cast<std::size_t>(lengthSamples) * static_cast<std::size_t>(channels), 0.0f);
 }
 
 Ref<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels, int frequency) {
@@ -40,23 +41,24 @@ Ref<AudioClip> AudioClip::LoadWav(std::span<const uint8_t> bytes, std::string na
         return {};
     }
     auto clip = Create(std::move(name), wav.sampleFrames(), wav.channels, wav.frequency);
-    clip->data = std::move(wav.samples);
+    clip->data = std::make_shared<std::vector<float>>(std::move(wav.samples));
     return clip;
 }
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
     if (offsetSamples < 0 || offsetSamples > sampleFrames) return false;
     const std::size_t from = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channelCount);
-    const std::size_t count = std::min(out.size(), data.size() - from);
-    std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(from), count, out.begin());
+    const std::size_t count = std::min(out.size(), data->size() - from);
+    std::copy_n(data->begin() + static_cast<std::ptrdiff_t>(from), count, out.begin());
     return true;
 }
 
 bool AudioClip::SetData(std::span<const float> in, int offsetSamples) {
     if (offsetSamples < 0 || offsetSamples > sampleFrames) return false;
     const std::size_t from = static_cast<std::size_t>(offsetSamples) * static_cast<std::size_t>(channelCount);
-    const std::size_t count = std::min(in.size(), data.size() - from);
-    std::copy_n(in.begin(), count, data.begin() + static_cast<std::ptrdiff_t>(from));
+    if (data.use_count() > 1) data = std::make_shared<std::vector<float>>(*data);
+    const std::size_t count = std::min(in.size(), data->size() - from);
+    std::copy_n(in.begin(), count, data->begin() + static_cast<std::ptrdiff_t>(from));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,11 +37,16 @@ public:
     // written, for an offset outside 0..samples.
     bool SetData(std::span<const float> data, int offsetSamples);
 
+    // The interleaved samples as they are now, for the mixer's thread: later SetData calls write a copy, so what
+    // this returns never changes under its reader.
+    std::shared_ptr<const std::vector<float>> SharedSamples() const { return data; }
+
 private:
     int sampleFrames = 0;
     int channelCount = 1;
     int sampleRate = 44100;
-    std::vector<float> data;  // sampleFrames x channelCount, interleaved
+    // sampleFrames x channelCount, interleaved; shared with the mixer, copied before a write while it is shared.
+    std::shared_ptr<std::vector<float>> data;
 };
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-// A named mixer output a source can route to; only the name exists until the engine mixes sound.
+// A named mixer output a source can route to; the mixer sums every group into one output, so only the name counts.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// Plays a clip on an object: the play position runs on the real frame clock; no sound is produced yet, but
-// CollectVoices hands a mixer everything that would be heard.
+// Plays a clip on an object: the play position runs on the real frame clock, and CollectVoices hands the mixer
+// (AudioOutput on the desktop) everything that is heard.
 #pragma once
 
 #include <utility>

@@ -59,6 +59,8 @@ struct HookList {
 struct Hooks {
     HookId nextId = 1;
     HookList<std::function<void()>> start;
+    HookList<std::function<void()>> frameStart;
+    HookList<std::function<void()>> render;
     HookList<std::function<void()>> endOfFrame;
     HookList<std::function<void()>> gui;
     HookList<std::function<void(bool)>> pause;
@@ -84,6 +86,10 @@ HookId Add(List& list, std::string name, Fn hook) {
 HookId EngineHooks::AddStartHook(std::string name, std::function<void()> hook) {
     return Add(State().start, std::move(name), std::move(hook));
 }
+HookId EngineHooks::AddFrameStartHook(std::function<void()> hook) {
+    return Add(State().frameStart, "", std::move(hook));
+}
+HookId EngineHooks::AddRenderHook(std::function<void()> hook) { return Add(State().render, "", std::move(hook)); }
 HookId EngineHooks::AddEndOfFrameHook(std::function<void()> hook) {
     return Add(State().endOfFrame, "", std::move(hook));
 }
@@ -95,8 +101,8 @@ HookId EngineHooks::AddQuitHook(std::function<void()> hook) { return Add(State()
 bool EngineHooks::Remove(HookId id) {
     if (id == 0) return false;
     auto& s = State();
-    return s.start.Remove(id) || s.endOfFrame.Remove(id) || s.gui.Remove(id) || s.pause.Remove(id) ||
-           s.focus.Remove(id) || s.quit.Remove(id);
+    return s.start.Remove(id) || s.frameStart.Remove(id) || s.render.Remove(id) || s.endOfFrame.Remove(id) ||
+           s.gui.Remove(id) || s.pause.Remove(id) || s.focus.Remove(id) || s.quit.Remove(id);
 }
 
 std::vector<std::string> EngineHooks::StartHookNames() {
@@ -108,6 +114,8 @@ std::vector<std::string> EngineHooks::StartHookNames() {
 }
 
 void EngineHooks::RunStartHooks() { State().start.Run(); }
+void EngineHooks::RunFrameStartHooks() { State().frameStart.Run(); }
+void EngineHooks::RunRenderHooks() { State().render.Run(); }
 void EngineHooks::RunEndOfFrameHooks() { State().endOfFrame.Run(); }
 void EngineHooks::RunGuiHooks() { State().gui.Run(); }
 void EngineHooks::RunPauseHooks(bool paused) { State().pause.Run(paused); }

@@ -1,5 +1,6 @@
-// Callbacks other engine modules register explicitly at start-up: engine start, end of frame, GUI pass, pause,
-// focus and quit. Each runs in registration order; an exception is logged and the next hook still runs.
+// Callbacks other engine modules register explicitly at start-up: engine start, frame start, GUI pass, render,
+// end of frame, pause, focus and quit. Each runs in registration order; an exception is logged and the next hook still
+// runs.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,10 @@ class EngineHooks {
 public:
     // Run once by FrameLoop::Start, before the first scene is loaded.
     static HookId AddStartHook(std::string name, std::function<void()> hook);
+    // First thing in every frame, before its input is fixed (for example the window's events).
+    static HookId AddFrameStartHook(std::function<void()> hook);
+    // After the GUI pass, before the end-of-frame routines: where the frame's picture is drawn and presented.
+    static HookId AddRenderHook(std::function<void()> hook);
     // After the GUI pass and the end-of-frame routines, before deferred destruction (for example the input's
     // per-frame reset).
     static HookId AddEndOfFrameHook(std::function<void()> hook);
@@ -34,6 +39,8 @@ private:
     friend class FrameLoop;
     friend class World;
     static void RunStartHooks();
+    static void RunFrameStartHooks();
+    static void RunRenderHooks();
     static void RunEndOfFrameHooks();
     static void RunGuiHooks();
     static void RunPauseHooks(bool paused);

@@ -7,6 +7,7 @@
 
 #include "core/random/RandomSource.h"
 #include "core/text/NumberFormat.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/EngineHooks.h"
@@ -15,6 +16,8 @@
 #include "engine/math/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/window/FramePresenter.h"
+#include "engine/window/GameWindow.h"
 
 #ifndef BREWDOCK_ASSETS_DIR
 #define BREWDOCK_ASSETS_DIR "assets"
@@ -103,10 +106,29 @@ int EngineRuntime::RunUntilQuit() {
 
 void EngineRuntime::Shutdown() { PlayerPrefs::Close(); }
 
-std::string EngineRuntime::Summary(int frames, float gameSeconds) {
+std::string EngineRuntime::Summary(int frames, float gameSeconds, bool inWindow) {
     const std::string seconds = Core::FormatNumber(static_cast<double>(gameSeconds), "F1");
-    return "brewdock: ran " + std::to_string(frames) + (frames == 1 ? " frame" : " frames") + " headless (" + seconds +
-           " s game time)";
+    return "brewdock: ran " + std::to_string(frames) + (frames == 1 ? " frame" : " frames") +
+           (inWindow ? " in the window (" : " headless (") + seconds + " s game time)";
+}
+
+void EngineRuntime::OpenPlayer(const LaunchOptions& options, std::ostream& err) {
+    if (!options.headless) {
+        std::string reason;
+        if (!GameWindow::Open(reason)) {
+            err << "brewdock: cannot open the window (" << reason << "); running headless\n";
+        } else if (!AudioOutput::Open(reason)) {
+            err << "brewdock: cannot open the audio device (" << reason << "); running silent\n";
+        }
+    }
+    FramePresenter::Install(options.screenshotPath, options.screenshotEvery);
+}
+
+void EngineRuntime::ClosePlayer(std::ostream& err) {
+    std::string error;
+    if (!FramePresenter::Finish(error)) err << "brewdock: " << error << "\n";
+    AudioOutput::Close();
+    GameWindow::Close();
 }
 
 int EngineRuntime::Main(const std::vector<std::string>& args, const LaunchEnvironment& environment,
@@ -122,11 +144,16 @@ int EngineRuntime::Main(const std::vector<std::string>& args, const LaunchEnviro
         out << LaunchOptions::Usage() << "\n";
         return 0;
     }
+    if (!options->CheckScreenshotFolder(error)) {
+        err << "brewdock: " << error << "\n";
+        return 2;
+    }
     if (!Boot(*options, environment, error)) {
         err << "brewdock: " << error << "\n";
         return 1;
     }
-    if (!options->headless) err << "brewdock: there is no window yet; running headless\n";
+    OpenPlayer(*options, err);
+    const bool inWindow = GameWindow::isOpen();
     if (registerGame) registerGame();
     FrameLoop::Start(firstScene);
     int frames = 0;
@@ -137,8 +164,9 @@ int EngineRuntime::Main(const std::vector<std::string>& args, const LaunchEnviro
         out << "brewdock: running until quit" << std::endl;
         frames = RunUntilQuit();
     }
+    ClosePlayer(err);
     Shutdown();
-    out << Summary(frames, Time::time()) << std::endl;
+    out << Summary(frames, Time::time(), inWindow) << std::endl;
     return Application::exitCode();
 }
 

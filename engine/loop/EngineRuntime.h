@@ -39,14 +39,23 @@ public:
     // Saves and closes the key-value store.
     static void Shutdown();
 
-    // "brewdock: ran 600 frames headless (10.0 s game time)".
-    static std::string Summary(int frames, float gameSeconds);
+    // "brewdock: ran 600 frames headless (10.0 s game time)"; "in the window" in place of "headless" for a run
+    // in the window.
+    static std::string Summary(int frames, float gameSeconds, bool inWindow = false);
 
-    // The whole executable: parse, boot, registerGame (scenes and start hooks), FrameLoop::Start(firstScene), the
-    // run (stepped with --frames; else "brewdock: running until quit" on out, then real time until quit),
-    // shutdown, summary on out. Returns the exit code: 2 with the reason and the usage on err for bad options, 1
-    // when boot fails, else the application's exit code. Without --headless a note on err says that the run is
-    // headless for now. The executable installs QuitSignals before calling it.
+    // Without --headless: opens the window and the sound, each failure one line on err ("brewdock: cannot open
+    // the window (<reason>); running headless", "brewdock: cannot open the audio device (<reason>); running
+    // silent"); then, in every run, hooks the frame's picture and the screenshots (FramePresenter).
+    static void OpenPlayer(const LaunchOptions& options, std::ostream& err);
+    // Saves the last screenshot (a failure is one line on err), then closes the sound and the window.
+    static void ClosePlayer(std::ostream& err);
+
+    // The whole executable: parse, check the screenshot folder, boot, OpenPlayer, registerGame (scenes and start
+    // hooks), FrameLoop::Start(firstScene), the run (stepped with --frames, in the window too when it is open;
+    // else "brewdock: running until quit" on out, then real time until quit), ClosePlayer, shutdown, summary on
+    // out. Returns the exit code: 2 with the reason and the usage on err for bad options, 2 with the reason for an
+    // unusable screenshot folder, 1 when boot fails, else the application's exit code. The executable installs
+    // QuitSignals before calling it.
     static int Main(const std::vector<std::string>& args, const LaunchEnvironment& environment,
                     const std::function<void()>& registerGame, std::string_view firstScene, std::ostream& out,
                     std::ostream& err);

@@ -104,9 +104,10 @@ void FrameLoop::RunFrame(float deltaSeconds, bool realTime) {
     }
     Application::SetPlaying(true);
 
+    s.phase = FramePhase::Start;
+    EngineHooks::RunFrameStartHooks();
     float scaledDelta = Time::BeginFrame(deltaSeconds, realTime);
 
-    s.phase = FramePhase::Start;
     World::RunPendingStarts();
 
     s.phase = FramePhase::FixedUpdate;
@@ -135,6 +136,9 @@ void FrameLoop::RunFrame(float deltaSeconds, bool realTime) {
     s.phase = FramePhase::Gui;
     World::RunGui();
     EngineHooks::RunGuiHooks();
+
+    s.phase = FramePhase::Render;
+    EngineHooks::RunRenderHooks();
 
     s.phase = FramePhase::EndOfFrame;
     World::RunEndOfFrameRoutines();

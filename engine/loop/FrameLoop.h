@@ -1,6 +1,7 @@
-// The engine's only main loop. One frame: pending Starts, fixed steps (each FixedUpdate followed by the physics
-// contact step), Update, routines, the main-thread context's pump, LateUpdate, the GUI pass, end-of-frame routines
-// and hooks, deferred destruction; then a quit requested by the game or by a quit signal is delivered.
+// The engine's only main loop. One frame: the frame-start hooks, pending Starts, fixed steps (each FixedUpdate followed
+// by the physics contact step), Update, routines, the main-thread context's pump, LateUpdate, the GUI pass, the render
+// hooks, end-of-frame routines and hooks, deferred destruction; then a quit requested by the game or by a quit signal
+// is delivered.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,7 @@ enum class FramePhase {
     MainContext,
     LateUpdate,
     Gui,
+    Render,
     EndOfFrame,
     Destroy,
 };

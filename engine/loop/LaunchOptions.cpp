@@ -1,6 +1,8 @@
 // Command-line parsing and directory choice for the game executable.
 #include "engine/loop/LaunchOptions.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +96,19 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
                 return std::nullopt;
             }
             options.prefs.emplace_back(text.substr(0, equals), text.substr(equals + 1));
+        } else if (name == "--screenshot") {
+            if (!value(text) || text.empty()) {
+                error = "option '--screenshot' needs a file path";
+                return std::nullopt;
+            }
+            options.screenshotPath = text;
+        } else if (name == "--screenshot-every") {
+            int every = 0;
+            if (!value(text) || !ParseInt(text, every) || every < 1) {
+                error = "option '--screenshot-every' needs a whole number of at least 1";
+                return std::nullopt;
+            }
+            options.screenshotEvery = every;
         } else if (name.rfind("-", 0) == 0) {
             error = "unknown option '" + name + "'";
             return std::nullopt;
@@ -102,11 +117,33 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
             return std::nullopt;
         }
     }
+    // Checked once everything is read, so the two may come in either order.
+    if (options.screenshotEvery && options.screenshotPath.empty()) {
+        error = "option '--screenshot-every' needs --screenshot PATH";
+        return std::nullopt;
+    }
     return options;
 }
 
 std::string LaunchOptions::Usage() {
-    return "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]";
+    return "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE] "
+           "[--screenshot PATH] [--screenshot-every N]";
+}
+
+bool LaunchOptions::CheckScreenshotFolder(std::string& error) const {
+    if (screenshotPath.empty()) return true;
+    std::filesystem::path folder = std::filesystem::path(screenshotPath).parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code code;
+    if (!std::filesystem::is_directory(folder, code)) {
+        error = "the screenshot folder '" + folder.string() + "' does not exist";
+        return false;
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        error = "the screenshot folder '" + folder.string() + "' cannot be written";
+        return false;
+    }
+    return true;
 }
 
 std::optional<LaunchPaths> LaunchOptions::ResolvePaths(const LaunchEnvironment& environment, std::string& error) const {

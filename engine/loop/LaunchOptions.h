@@ -33,12 +33,21 @@ struct LaunchOptions {
     // Strings put into the key-value store once it is open, in order, unsaved like any other write: scripted
     // runs and tests set up a player's state with them.
     std::vector<std::pair<std::string, std::string>> prefs;
+    // The last frame as PNG at this path; "" takes none. With screenshotEvery, every Nth frame (counted from 1)
+    // too, beside it with the frame number before the extension ("shots/cafe.png" -> "shots/cafe-30.png").
+    std::string screenshotPath;
+    std::optional<int> screenshotEvery;
 
     // Parses the arguments after the program name: --data-dir DIR, --frames N (N >= 1), --seed N, --headless,
-    // --help, --set-pref KEY=VALUE (repeatable, KEY not empty); "--name=value" is accepted too, and a later
-    // option wins over an earlier one. Nothing, with the reason in error, for anything else.
+    // --help, --set-pref KEY=VALUE (repeatable, KEY not empty), --screenshot PATH, --screenshot-every N (N >= 1,
+    // only with --screenshot); "--name=value" is accepted too, and a later option wins over an earlier one.
+    // Nothing, with the reason in error, for anything else.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();
+
+    // The screenshot's folder (the current one for a bare file name) exists and this process may write in it;
+    // true without a screenshot. False, with the reason in error, otherwise.
+    bool CheckScreenshotFolder(std::string& error) const;
 
     // The directories these options use under the environment. Relative directories are taken from the current
     // one. Nothing, with the reason in error, when no default can be chosen (neither XDG_DATA_HOME nor HOME).

@@ -9,11 +9,15 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageCodec.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -141,7 +145,8 @@ TEST(BrewdockExecutable, BadOptionPrintsTheUsageAndExitsWithTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.output,
               "brewdock: option '--frames' needs a whole number of at least 1\n"
-              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]\n");
+              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE] "
+              "[--screenshot PATH] [--screenshot-every N]\n");
 }
 
 TEST(BrewdockExecutable, ASeededSteppedRunPrintsTheSameEveryTime) {
@@ -172,4 +177,35 @@ TEST(BrewdockExecutable, AQuitSignalClosesTheGameAndKeepsItsUnsavedWrites) {
         EXPECT_EQ(Engine::PlayerPrefs::GetString("order"), "flat white");
         Engine::PlayerPrefs::Close();
     }
+}
+
+TEST(BrewdockExecutable, UnderADisplayTheWindowShowsWhatAHeadlessRunRendersPixelForPixel) {
+    if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display; ./brewdock test runs this under xvfb-run";
+    TempDir dir;
+    auto run = [&](const std::string& mode, const std::string& shot) {
+        return RunExecutable(mode + " --frames 5 --seed 7 --data-dir '" + (dir.path() / mode).string() +
+                             "' --screenshot '" + (dir.path() / shot).string() + "'");
+    };
+    ProcessRun windowed = run("", "window.png");
+    ProcessRun headless = run("--headless", "headless.png");
+    EXPECT_EQ(windowed.exitCode, 0) << windowed.output;
+    EXPECT_NE(windowed.output.find("brewdock: ran 5 frames in the window (0.1 s game time)\n"), std::string::npos)
+        << windowed.output;
+    EXPECT_EQ(headless.output, "brewdock: ran 5 frames headless (0.1 s game time)\n");
+
+    auto read = [&](const std::string& name) {
+        std::ifstream file(dir.path() / name, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        Engine::Detail::DecodedImage image;
+        std::string error;
+        EXPECT_TRUE(Engine::Detail::DecodeImage(bytes, image, error)) << name << ": " << error;
+        return image;
+    };
+    const Engine::Detail::DecodedImage shown = read("window.png");
+    const Engine::Detail::DecodedImage rendered = read("headless.png");
+    EXPECT_EQ(shown.width, 1080);
+    EXPECT_EQ(shown.height, 1920);
+    EXPECT_TRUE(shown.rgba == rendered.rgba);
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -201,14 +203,54 @@ TEST_F(EngineRuntimeTest, MainWithoutFramesRunsInRealTimeUntilTheGameQuits) {
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");  // saved on the way out
 }
 
-TEST_F(EngineRuntimeTest, MainWithoutHeadlessSaysTheRunIsHeadlessForNow) {
+TEST_F(EngineRuntimeTest, MainWithoutADisplayRunsHeadlessAfterOneLine) {
+    // A window system that does not exist stands for a machine without a display.
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_VIDEODRIVER", "brewdock-no-display", 1);
     std::ostringstream out;
     std::ostringstream err;
     int code = EngineRuntime::Main({"--frames", "1", "--data-dir", (base / "save").string()}, LaunchEnvironment{}, {},
                                    "", out, err);
+    if (before) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(err.str(), "brewdock: there is no window yet; running headless\n");
+    const std::string said = err.str();
+    EXPECT_EQ(said.rfind("brewdock: cannot open the window (", 0), 0u) << said;
+    EXPECT_EQ(said.substr(said.size() - 20), "); running headless\n") << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(out.str(), "brewdock: ran 1 frame headless (0.0 s game time)\n");
+}
+
+TEST_F(EngineRuntimeTest, MainRefusesAScreenshotFolderThatDoesNotExist) {
+    std::ostringstream out;
+    std::ostringstream err;
+    bool registered = false;
+    const std::string shot = (base / "missing" / "cafe.png").string();
+    int code = EngineRuntime::Main(
+        {"--headless", "--frames", "1", "--screenshot", shot}, LaunchEnvironment{}, [&] { registered = true; }, "", out,
+        err);
+    EXPECT_EQ(code, 2);
+    EXPECT_FALSE(registered);
+    EXPECT_EQ(err.str(), "brewdock: the screenshot folder '" + (base / "missing").string() + "' does not exist\n");
+}
+
+TEST_F(EngineRuntimeTest, AHeadlessRunWithScreenshotsLeavesTheNthFramesAndTheLast) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::string shot = (base / "cafe.png").string();
+    int code = EngineRuntime::Main({"--headless", "--frames", "5", "--data-dir", (base / "save").string(),
+                                    "--screenshot", shot, "--screenshot-every", "2"},
+                                   LaunchEnvironment{}, {}, "", out, err);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_TRUE(fs::exists(base / "cafe-2.png"));
+    EXPECT_TRUE(fs::exists(base / "cafe-4.png"));
+    EXPECT_FALSE(fs::exists(base / "cafe-5.png"));
+    EXPECT_TRUE(fs::exists(base / "cafe.png"));
 }
 
 TEST_F(EngineRuntimeTest, MainRefusesBadOptionsWithTheUsageAndExitCodeTwo) {
@@ -222,7 +264,8 @@ TEST_F(EngineRuntimeTest, MainRefusesBadOptionsWithTheUsageAndExitCodeTwo) {
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(),
               "brewdock: option '--frames' needs a whole number of at least 1\n"
-              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]\n");
+              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE] "
+              "[--screenshot PATH] [--screenshot-every N]\n");
 }
 
 TEST_F(EngineRuntimeTest, MainWithHelpPrintsTheUsage) {
@@ -230,11 +273,13 @@ TEST_F(EngineRuntimeTest, MainWithHelpPrintsTheUsage) {
     std::ostringstream err;
     EXPECT_EQ(EngineRuntime::Main({"--help"}, LaunchEnvironment{}, {}, "", out, err), 0);
     EXPECT_EQ(out.str(),
-              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]\n");
+              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE] "
+              "[--screenshot PATH] [--screenshot-every N]\n");
 }
 
 TEST(EngineRuntime, SummaryStatesFramesAndGameTime) {
     EXPECT_EQ(EngineRuntime::Summary(600, 10.0f), "brewdock: ran 600 frames headless (10.0 s game time)");
     EXPECT_EQ(EngineRuntime::Summary(1, 0.0166f), "brewdock: ran 1 frame headless (0.0 s game time)");
     EXPECT_EQ(EngineRuntime::Summary(90, 1.56f), "brewdock: ran 90 frames headless (1.6 s game time)");
+    EXPECT_EQ(EngineRuntime::Summary(90, 1.56f, true), "brewdock: ran 90 frames in the window (1.6 s game time)");
 }

@@ -1,12 +1,17 @@
 // The executable's options: what parses, what is refused with which reason, and the directories chosen.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/loop/LaunchOptions.h"
+#include "tests/support/TemporaryFolder.h"
 
 using Engine::LaunchEnvironment;
 using Engine::LaunchOptions;
@@ -30,6 +35,8 @@ TEST(LaunchOptions, NoArgumentsGiveTheDefaults) {
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.help);
     EXPECT_EQ(options.dataDirectory, "");
+    EXPECT_EQ(options.screenshotPath, "");
+    EXPECT_FALSE(options.screenshotEvery);
 }
 
 TEST(LaunchOptions, EveryOptionParsesInBothSpellings) {
@@ -51,6 +58,24 @@ TEST(LaunchOptions, EveryOptionParsesInBothSpellings) {
     EXPECT_EQ(*ParseOk({"--seed", "2147483647"}).seed, 2147483647);
 }
 
+TEST(LaunchOptions, ScreenshotOptionsParseInBothSpellingsAndTheLaterWins) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string path;
+        std::optional<int> every;
+    };
+    for (const Case& c :
+         {Case{{"--screenshot", "shots/cafe.png"}, "shots/cafe.png", std::nullopt},
+          Case{{"--screenshot=cafe.png", "--screenshot-every=30"}, "cafe.png", 30},
+          Case{{"--screenshot-every", "5", "--screenshot", "a.png"}, "a.png", 5},
+          Case{{"--screenshot", "a.png", "--screenshot", "b.png"}, "b.png", std::nullopt},
+          Case{{"--screenshot", "a.png", "--screenshot-every", "2", "--screenshot-every", "+7"}, "a.png", 7}}) {
+        LaunchOptions options = ParseOk(c.args);
+        EXPECT_EQ(options.screenshotPath, c.path) << c.args[0];
+        EXPECT_EQ(options.screenshotEvery, c.every) << c.args[0];
+    }
+}
+
 TEST(LaunchOptions, BadArgumentsAreRefusedWithTheirReason) {
     struct Case {
         std::vector<std::string> args;
@@ -60,6 +85,8 @@ TEST(LaunchOptions, BadArgumentsAreRefusedWithTheirReason) {
     const std::string seed = "option '--seed' needs a whole number";
     const std::string dir = "option '--data-dir' needs a directory";
     const std::string pref = "option '--set-pref' needs KEY=VALUE";
+    const std::string shot = "option '--screenshot' needs a file path";
+    const std::string every = "option '--screenshot-every' needs a whole number of at least 1";
     for (const Case& c : {Case{{"--frames"}, frames},
                           Case{{"--frames", "0"}, frames},
                           Case{{"--frames", "-3"}, frames},
@@ -81,13 +108,22 @@ TEST(LaunchOptions, BadArgumentsAreRefusedWithTheirReason) {
                           Case{{"--set-pref", "name"}, pref},
                           Case{{"--set-pref", "=Ada"}, pref},
                           Case{{"--set-pref="}, pref},
-                          Case{{"--set-pref", "--headless"}, pref}}) {
+                          Case{{"--set-pref", "--headless"}, pref},
+                          Case{{"--screenshot"}, shot},
+                          Case{{"--screenshot="}, shot},
+                          Case{{"--screenshot", "--headless"}, shot},
+                          Case{{"--screenshot", "a.png", "--screenshot-every"}, every},
+                          Case{{"--screenshot", "a.png", "--screenshot-every", "0"}, every},
+                          Case{{"--screenshot", "a.png", "--screenshot-every", "often"}, every},
+                          Case{{"--screenshot", "a.png", "--screenshot-every", "2.5"}, every},
+                          Case{{"--screenshot-every", "10"}, "option '--screenshot-every' needs --screenshot PATH"}}) {
         std::string error;
         EXPECT_FALSE(LaunchOptions::Parse(c.args, error)) << c.args[0];
         EXPECT_EQ(error, c.error) << c.args[0];
     }
     EXPECT_EQ(LaunchOptions::Usage(),
-              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE]");
+              "usage: brewdock [--headless] [--frames N] [--seed N] [--data-dir DIR] [--set-pref KEY=VALUE] "
+              "[--screenshot PATH] [--screenshot-every N]");
 }
 
 TEST(LaunchOptions, DataDirectoryComesFromTheOptionThenXdgThenHome) {
@@ -128,4 +164,38 @@ TEST(LaunchOptions, NoDataHomeAtAllIsARefusal) {
     std::string error;
     EXPECT_FALSE(LaunchOptions{}.ResolvePaths({"", "", ""}, error));
     EXPECT_EQ(error, "cannot choose a data directory: neither XDG_DATA_HOME nor HOME is set; pass --data-dir DIR");
+}
+
+TEST(LaunchOptions, TheScreenshotFolderMustExist) {
+    TestSupport::TemporaryFolder folder{"shots"};
+    std::ofstream((folder.path() / "file").string()) << "x";
+    struct Case {
+        std::string path;
+        std::string error;  // "" accepts
+    };
+    for (const Case& c : {Case{"", ""}, Case{"cafe.png", ""}, Case{(folder.path() / "cafe.png").string(), ""},
+                          Case{(folder.path() / "missing/cafe.png").string(),
+                               "the screenshot folder '" + (folder.path() / "missing").string() + "' does not exist"},
+                          Case{(folder.path() / "file/cafe.png").string(),
+                               "the screenshot folder '" + (folder.path() / "file").string() + "' does not exist"}}) {
+        LaunchOptions options;
+        options.screenshotPath = c.path;
+        std::string error;
+        EXPECT_EQ(options.CheckScreenshotFolder(error), c.error.empty()) << c.path;
+        EXPECT_EQ(error, c.error) << c.path;
+    }
+}
+
+TEST(LaunchOptions, TheScreenshotFolderMustBeWritable) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write in any folder";
+    TestSupport::TemporaryFolder folder{"shots"};
+    const std::filesystem::path locked = folder.path() / "locked";
+    std::filesystem::create_directory(locked);
+    chmod(locked.c_str(), 0500);
+    LaunchOptions options;
+    options.screenshotPath = (locked / "cafe.png").string();
+    std::string error;
+    EXPECT_FALSE(options.CheckScreenshotFolder(error));
+    EXPECT_EQ(error, "the screenshot folder '" + locked.string() + "' cannot be written");
+    chmod(locked.c_str(), 0700);
 }
