@@ -13,6 +13,7 @@
 #include "gameplay/StillSurfaceTemplates.h"
 #include "gameplay/shaders/PitcherShaders.h"
 #include "gameplay/shaders/PreviewShaders.h"
+#include "gameplay/templates/ItemTemplates.h"
 
 namespace GameplayTemplates {
 
@@ -37,6 +38,7 @@ void Register() {
     Resources::RegisterTemplate(Paths::Coffee::CoffeeAim, &CoffeeAimTemplate::Build);
     Resources::RegisterTemplate(kCinnamonPath, &DecorationTemplates::BuildCinnamon);
     ScreenShotService::RegisterTemplate();
+    ItemTemplates::Register();
 }
 
 }  // namespace GameplayTemplates

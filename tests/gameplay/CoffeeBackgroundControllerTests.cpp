@@ -94,9 +94,9 @@ TEST_F(Stands, AThemeWithoutAnEntryLogsItsNameAndTheStandKeepsItsColours) {
     auto material = stand->StandMaterial();
     const Engine::Color before = material->GetColor("_MainColor");
     Engine::LogCapture log;
-    stand->ChangeTheme(ThemeType::Fourth);
+    stand->ChangeTheme(ThemeType::None);
     ASSERT_EQ(log.Entries(Engine::LogType::Error).size(), 1u);
-    EXPECT_NE(log.Entries(Engine::LogType::Error).front().message.find("Fourth"), std::string::npos);
+    EXPECT_NE(log.Entries(Engine::LogType::Error).front().message.find("None"), std::string::npos);
     EXPECT_EQ(material->GetColor("_MainColor"), before);
 }
 

@@ -145,7 +145,7 @@ TEST_F(Decoration, ALevelWithoutAToppingSendsTheJarAwayAndFinishesAsAfterAnAnima
 }
 
 TEST_F(Decoration, AToppingWithoutDataIsRefused) {
-    auto level = LevelOf("Heart", {DrawTool()}, true, SprinkleType::Oreo, true);
+    auto level = LevelOf("Heart", {DrawTool()}, true, SprinkleType::Spiders, true);
     Engine::PlayerPrefs::SetString(PlayerDataService::UnlockedSprinklesKey, "[1]");
     rig.UseLevels({level, LevelOf("Tulip", {DrawTool()}, true)});
     rig.PaintPicture();

@@ -113,14 +113,14 @@ TEST_F(Previews, IceCreamsPictureIsA512SpriteOnTheThemesColour) {
 TEST_F(Previews, AThemeWithoutAnEntryLogsOneErrorAndShootsOnBlack) {
     rig.UseLevels({[] {
         auto level = LevelOf("IceCream", {DrawTool()}, false);
-        level["themeType"] = "Seven";
+        level["themeType"] = "None";
         return level;
     }()});
     LogCapture log;
     auto sprite = rig.coffee->CupPreview().CreateCupPicture(Picture("IceCream"));
     ASSERT_TRUE(sprite);
     EXPECT_EQ(log.Entries(LogType::Error).size(), 1u);
-    EXPECT_NE(log.Entries(LogType::Error).front().message.find("Seven"), std::string::npos);
+    EXPECT_NE(log.Entries(LogType::Error).front().message.find("None"), std::string::npos);
     const Engine::Color32 corner = At(sprite, 0.01f, 0.01f);
     EXPECT_EQ(corner.r + corner.g + corner.b, 0);
 }
@@ -139,7 +139,7 @@ TEST_F(Previews, ANewPreviewCupReplacesTheOldAtOnceAndAPathThatLoadsNothingIsNam
     EXPECT_EQ(replaced->CupType(), CupType::Default);
     EXPECT_EQ(rig.previewRoot->childCount(), 1);
     try {
-        rig.coffee->CupPreview().CreateCup(rig.previewRoot, CupType::Bread);
+        rig.coffee->CupPreview().CreateCup(rig.previewRoot, CupType::None);
         ADD_FAILURE() << "a cup type without a template made a cup";
     } catch (const Core::InvalidOperationException& error) {
         EXPECT_EQ(error.Message(), "No template at \"\".");

@@ -63,7 +63,7 @@ TEST_F(Pitchers, InitialisationPutsMoveUpRootBetweenTheSpawnPointAndThePitcherAn
 }
 
 TEST_F(Pitchers, ATypeWithoutDataFailsInTheTemplateLookup) {
-    EXPECT_THROW(Data::Pitchers()->GetPitcherPath(PitcherType::Whale), Core::KeyNotFoundException);
+    EXPECT_THROW(Data::Pitchers()->GetPitcherPath(PitcherType::None), Core::KeyNotFoundException);
 }
 
 TEST_F(Pitchers, HoldingTiltsOverTheSlopeTimeThenPoursAndReleasingTiltsBack) {

@@ -2,8 +2,8 @@
 // solution reaches three stars, also when the stream slips a little over the edge; a flood of the cup, the
 // solution shifted by a quarter of the cup, and nothing poured score low. A new picture is one row of
 // kShippedPictures.
-// Pictures go to $BREWDOCK_PNG_DIR (else the temporary folder's "brewdock-pictures"): the contact sheets of the
-// poured drinks with a flood, and of each liquid's mask shown before it is poured; a coverage map of a failed
+// Pictures go to $BREWDOCK_PNG_DIR (else the temporary folder's "brewdock-pictures"): each finished drink, the
+// contact sheets of the poured drinks with a flood, and of each liquid's mask shown before it is poured; a coverage map of a failed
 // solution.
 #include <gtest/gtest.h>
 
@@ -49,16 +49,23 @@ float PourAndScore(PicturePourRig& rig, const PourPlan& plan, float wait, float 
     return score;
 }
 
+// Test names take ASCII only: the four names that begin with the Cyrillic capital Es spell it "Es".
 std::string NameOf(const testing::TestParamInfo<SurfacePictureType>& info) {
-    return std::string(Core::EnumName(info.param));
+    std::string name = Core::EnumName(info.param);
+    if (name.rfind("\u0421", 0) == 0) name = "Es" + name.substr(std::string("\u0421").size());
+    return name;
 }
 
 class ShippedPicture : public testing::TestWithParam<SurfacePictureType> {};
 
+// The finished drink stays in the folder's "drinks" for the contact sheet of tools/contactsheet.
 TEST_P(ShippedPicture, ItsSolutionPathScoresThreeStars) {
     PicturePourRig rig(GetParam());
     const float score = PourAndScore(rig, rig.Solution(), kReachForDone, kThreeStars, "solution");
     RecordProperty("score", std::to_string(score));
+    const auto drinks = GameplayTests::PourPngFolder("brewdock-pictures") / "drinks";
+    std::filesystem::create_directories(drinks);
+    EXPECT_TRUE(rig.Render(256)->WritePng((drinks / (rig.Name() + ".png")).string()));
 }
 
 // The wash-out forgives what spills near the picture by the time the player reaches for the done button.

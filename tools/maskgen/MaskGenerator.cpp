@@ -249,15 +249,30 @@ nlohmann::ordered_json PictureAsset(const Picture& picture) {
     return asset;
 }
 
-// A tileable crema: warm golden brown, mottled a little lighter and darker.
-void SaveSurface(const std::string& path) {
+// The drink surfaces the levels name, each a crema of its own colour: every one light enough that coffee and
+// chocolate read on it and dark enough that milk does.
+struct Surface {
+    const char* name;
+    std::array<float, 3> colour;
+};
+constexpr std::array<Surface, 8> kSurfaces{{{"Brown", kCrema},
+                                            {"Light", {0.80f, 0.66f, 0.48f}},
+                                            {"Dark", {0.56f, 0.40f, 0.26f}},
+                                            {"Pink", {0.86f, 0.58f, 0.60f}},
+                                            {"Gold", {0.84f, 0.64f, 0.30f}},
+                                            {"Green", {0.56f, 0.66f, 0.36f}},
+                                            {"Pancake", {0.86f, 0.66f, 0.40f}},
+                                            {"Dark_red", {0.70f, 0.36f, 0.32f}}}};
+
+// A tileable crema of the given colour, mottled a little lighter and darker.
+void SaveSurface(const std::string& path, const std::array<float, 3>& colour) {
     std::vector<uint8_t> rgba(static_cast<size_t>(kSurfaceSize) * kSurfaceSize * 4);
     for (int y = 0; y < kSurfaceSize; ++y)
         for (int x = 0; x < kSurfaceSize; ++x) {
             const float u = (x + 0.5f) / kSurfaceSize, v = (y + 0.5f) / kSurfaceSize;
             const float mottle = 0.9f + 0.2f * Foam(u, v, 4, 77u);
             uint8_t* p = &rgba[(static_cast<size_t>(y) * kSurfaceSize + x) * 4];
-            for (int k = 0; k < 3; ++k) p[k] = Byte(kCrema[k] * mottle);
+            for (int k = 0; k < 3; ++k) p[k] = Byte(colour[k] * mottle);
             p[3] = 255;
         }
     SaveColour(path, rgba, kSurfaceSize, kSurfaceSize);
@@ -275,9 +290,10 @@ int main(int argc, char** argv) {
         const std::string resources = argv[2];
         const Colours colours = LiquidColours(resources);
         const std::string folder = resources + "/" + kPictureFolder;
-        constexpr int kTile = 256;
-        const int columns = static_cast<int>(pictures.size());
-        std::vector<uint8_t> sheet(static_cast<size_t>(kTile) * columns * kTile * 4, 255);
+        constexpr int kTile = 160;
+        const int columns = std::min(12, static_cast<int>(pictures.size()));
+        const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+        std::vector<uint8_t> sheet(static_cast<size_t>(kTile) * columns * kTile * rows * 4, 255);
         bool thin = false;
         for (size_t index = 0; index < pictures.size(); ++index) {
             const Picture& picture = pictures[index];
@@ -299,17 +315,20 @@ int main(int argc, char** argv) {
             for (int y = 0; y < kTile; ++y)
                 for (int x = 0; x < kTile; ++x) {
                     const uint8_t* from = &tile[(static_cast<size_t>(y) * kTile + x) * 4];
-                    uint8_t* to = &sheet[(static_cast<size_t>(y) * kTile * columns + index * kTile + x) * 4];
+                    const size_t sheetRow = (index / columns) * kTile + y, sheetColumn = (index % columns) * kTile + x;
+                    uint8_t* to = &sheet[(sheetRow * kTile * columns + sheetColumn) * 4];
                     for (int k = 0; k < 3; ++k)
                         to[k] = static_cast<uint8_t>((from[k] * from[3] + 255 * (255 - from[3])) / 255);
                     to[3] = 255;
                 }
         }
-        SaveSurface(resources + "/Data/CoffeeSurface/Surface_Brown.png");
+        for (const Surface& surface : kSurfaces) {
+            SaveSurface(resources + "/Data/CoffeeSurface/Surface_" + surface.name + ".png", surface.colour);
+        }
         // The crema grain alone, for pictures without their own height map.
         SaveGrey(resources + "/Data/CoffeeSurface/Crema_Normal.png",
                  CremaHeights(Image(static_cast<size_t>(kSize) * kSize, 0.0f), 1u), kHeightSize);
-        if (argc > 3) SaveColour(argv[3], sheet, kTile * columns, kTile);
+        if (argc > 3) SaveColour(argv[3], sheet, kTile * columns, kTile * rows);
         std::cout << "wrote " << pictures.size() << " pictures\n";
         return thin ? 1 : 0;
     } catch (const std::exception& error) {

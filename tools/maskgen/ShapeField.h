@@ -97,6 +97,47 @@ inline float Triangle(P p, P a, P b, P c, float rounding) {
     return (inside ? -edges : edges) - rounding;
 }
 
+// A closed polygon through the given corners, in either winding.
+inline float Polygon(P p, const std::vector<float>& corners) {
+    const size_t count = corners.size() / 2;
+    auto at = [&](size_t i) { return P{corners[2 * (i % count)], corners[2 * (i % count) + 1]}; };
+    float d = Dot(p - at(0), p - at(0));
+    bool inside = false;
+    for (size_t i = 0, j = count - 1; i < count; j = i++) {
+        const P a = at(i), b = at(j);
+        const P e = b - a, w = p - a;
+        const P nearest = w - e * std::clamp(Dot(w, e) / std::max(Dot(e, e), 1e-12f), 0.0f, 1.0f);
+        d = std::min(d, Dot(nearest, nearest));
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * e.x / e.y) inside = !inside;
+    }
+    return (inside ? -1.0f : 1.0f) * std::sqrt(d);
+}
+
+// A regular hexagon with the given apothem (centre to the middle of a side), turned by angle degrees; at 0 its
+// top and bottom are flat.
+inline float Hexagon(P p, P c, float apothem, float angle) {
+    P q = Rotate(p - c, -angle);
+    q = {std::fabs(q.x), std::fabs(q.y)};
+    const P k{-0.866025404f, 0.5f};
+    const float fold = 2.0f * std::min(Dot(k, q), 0.0f);
+    q = {q.x - fold * k.x, q.y - fold * k.y};
+    const float half = 0.577350269f * apothem;
+    q = {q.x - std::clamp(q.x, -half, half), q.y - apothem};
+    return Length(q) * (q.y > 0.0f ? 1.0f : -1.0f);
+}
+
+// A star of `points` tips at radius `outer` with its notches at `inner`, the first tip at angle degrees.
+inline float Star(P p, P c, float outer, float inner, int points, float angle) {
+    std::vector<float> corners;
+    for (int i = 0; i < 2 * points; ++i) {
+        const float r = (i % 2 == 0) ? outer : inner;
+        const float a = (angle + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * 3.14159265f / 180.0f;
+        corners.push_back(c.x + r * std::cos(a));
+        corners.push_back(c.y + r * std::sin(a));
+    }
+    return Polygon(p, corners);
+}
+
 // One shape line's distance: kind and its numbers as shapes.txt gives them; one number more than the shape
 // takes grows it by that much all round (a gap around a shape is a grown copy of it cut out first).
 inline float Distance(const std::string& kind, std::vector<float> n, P p) {
@@ -125,6 +166,18 @@ inline float Distance(const std::string& kind, std::vector<float> n, P p) {
         need(3), d = Heart(p, {n[0], n[1]}, n[2]);
     } else if (kind == "triangle") {
         need(7), d = Triangle(p, {n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}, n[6]);
+    } else if (kind == "hexagon") {
+        need(4), d = Hexagon(p, {n[0], n[1]}, n[2], n[3]);
+    } else if (kind == "star") {
+        need(6), d = Star(p, {n[0], n[1]}, n[2], n[3], static_cast<int>(n[4]), n[5]);
+    } else if (kind == "polygon") {
+        // Corner pairs; an odd count ends with the grow.
+        if (n.size() % 2 == 1) {
+            grow = n.back();
+            n.pop_back();
+        }
+        if (n.size() < 6) throw std::runtime_error("polygon takes three corners or more");
+        d = Polygon(p, n);
     } else {
         throw std::runtime_error("unknown shape " + kind);
     }
@@ -143,6 +196,9 @@ inline std::vector<float> Scaled(const std::string& kind, std::vector<float> n, 
                               : kind == "box"      ? "pllal"
                               : kind == "heart"    ? "pl"
                               : kind == "triangle" ? "pppl"
+                              : kind == "hexagon"  ? "pla"
+                              : kind == "star"     ? "pllna"
+                              : kind == "polygon"  ? std::string(n.size() / 2, 'p')
                                                    : throw std::runtime_error("unknown shape " + kind);
     size_t i = 0;
     for (char role : roles + "l") {
@@ -152,7 +208,7 @@ inline std::vector<float> Scaled(const std::string& kind, std::vector<float> n, 
             n[i + 1] = 0.5f + (n[i + 1] - 0.5f) * scale + dv;
             i += 2;
         } else {
-            if (role == 'l') n[i] *= scale;
+            if (role == 'l') n[i] *= scale;  // 'a' angles and 'n' counts stay
             ++i;
         }
     }

@@ -91,7 +91,8 @@ TEST(LevelInfoExtensions, AMissingPictureFailsWithTheListLeftEmpty) {
     Engine::Resources::SetContentRoot(std::string(BREWDOCK_ASSETS_DIR) + "/Resources");
     Data::Initialize();
     const auto& liquids = LevelInfoExtensions::GetLevelLiquids(LevelOf(SurfacePictureType::Heart));
-    EXPECT_THROW(LevelInfoExtensions::GetLevelLiquids(LevelOf(SurfacePictureType::Bat)), Core::FileNotFoundException);
+    EXPECT_THROW(LevelInfoExtensions::GetLevelLiquids(LevelOf(SurfacePictureType::Lavender)),
+                 Core::FileNotFoundException);
     EXPECT_TRUE(liquids.empty());
     Data::ResetForTests();
     EXPECT_THROW(LevelInfoExtensions::GetLevelLiquids(LevelOf(SurfacePictureType::Heart)),
