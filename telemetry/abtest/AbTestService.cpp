@@ -2,6 +2,7 @@
 // records at their code defaults rather than stopping the game's start-up.
 #include "telemetry/abtest/AbTestService.h"
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 
@@ -40,7 +41,7 @@ ServiceDataPtr DefaultServiceData() {
     return data;
 }
 
-// JObject.Merge with arrays as a union: objects merge member by member, other values replace.
+// Objects merge member by member, arrays as a union of their items, any other value replaces.
 void MergeInto(Json& target, const Json& source) {
     if (target.is_object() && source.is_object()) {
         for (auto it = source.begin(); it != source.end(); ++it) {

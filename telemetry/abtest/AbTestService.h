@@ -2,6 +2,7 @@
 // in place, then answers GetTestData with those live objects.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>

@@ -17,7 +17,7 @@ const Json* Find(const Json& object, const char* key) {
 Json ObjectMember(const Json& object, const char* key) {
     const Json* found = Find(object, key);
     if (!found || found->is_null()) return nullptr;
-    if (!found->is_object()) ThrowConversion(*found, "Newtonsoft.Json.Linq.JObject");
+    if (!found->is_object()) ThrowConversion(*found, "JSON object");
     return *found;
 }
 
