@@ -248,3 +248,12 @@ TEST_F(ManifestExchangeTest, TheProjectNameIsRequestedWithUnsafeCharactersReplac
         EXPECT_EQ(server.Requests().back().path, c.path);
     }
 }
+
+TEST_F(ManifestExchangeTest, ABodyWhoseValuesDoNotConvertIsCorrupted) {
+    server.Answer(ScriptedAnswer::Status(200, R"({"config":{"Version":"5"},"ab_test":{"percent":"most"}})"));
+    auto service = Start(Settings());
+    EXPECT_TRUE(service->IsReady());
+    EXPECT_EQ(events->lines, (std::vector<std::string>{Joined("hardcoded", "1", "Failed to parse AB Test manifest.")}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "Failed to parse AB Test manifest. Return default manifest."));
+    EXPECT_EQ(StoredGroup(*service), "hardcoded");
+}
