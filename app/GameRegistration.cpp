@@ -20,7 +20,9 @@
 #include "platform/bridge/XUTextureManager.h"
 #include "platform/device/AdvertisingIdentifierService.h"
 #include "platform/device/DeviceServicesRegistration.h"
+#include "telemetry/abtest/AbTestServicesRegistration.h"
 #include "telemetry/analytics/AnalyticsServicesRegistration.h"
+#include "telemetry/sampling/SamplingServicesRegistration.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/screens/InLevelScreenTemplates.h"
 #include "ui/screens/OrderMessageTemplate.h"
@@ -48,6 +50,8 @@ void RegisterGame() {
     Modules::General::RequiredAbDataStorage::RegisterAsset();
     Modules::General::RegisterDeviceServices();
     Modules::Analytics::RegisterAnalyticsServices();
+    Modules::AbTest::RegisterAbTestServices();
+    Modules::Analytics::RegisterSamplingServices();
     Modules::General::RegisterNativePlatformServices();
 
     // The methods that run at engine start, before the first scene, in this order.

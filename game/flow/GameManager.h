@@ -2,6 +2,8 @@
 // data assets at start-up.
 #pragma once
 
+#include <memory>
+
 #include "core/events/Event.h"
 #include "framework/helpers/SingletonSceneComponent.h"
 #include "game/flow/GameStateType.h"
@@ -27,12 +29,13 @@ public:
     // level table is split afterwards, by LevelService.InitializeLevel.
     void SetData(const AdvertisingAbTestData* record);
 
-    // The manager's own remote-configuration record, which the A/B-test service fills.
-    AdvertisingAbTestData& AdvertisingAbTestRecord() { return advertisingAbTestData; }
+    // The manager's own remote-configuration record, made with the manager: the object handed to the A/B-test
+    // service's settings, which the service fills in place.
+    const std::shared_ptr<AdvertisingAbTestData>& AdvertisingAbTestRecord() const { return advertisingAbTestData; }
 
 private:
     void RunEntryAction(GameStateType state);
 
     GameStateType currentGameStateType = GameStateType::None;
-    AdvertisingAbTestData advertisingAbTestData;
+    std::shared_ptr<AdvertisingAbTestData> advertisingAbTestData = std::make_shared<AdvertisingAbTestData>();
 };

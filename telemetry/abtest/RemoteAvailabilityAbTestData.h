@@ -2,19 +2,21 @@
 #pragma once
 
 #include "core/types/TypeOf.h"
+#include "telemetry/abtest/IAbTestData.h"
 
 namespace Modules::General::Abstraction {
 
-class RemoteAvailabilityAbTestData {
+class RemoteAvailabilityAbTestData : public IAbTestData {
 public:
-    virtual ~RemoteAvailabilityAbTestData() = default;
-
     bool IsApplicationEnabled = true;  // false stops the start-up at the country gate
     bool IsAppsflyerInitializationEnabled = true;
 };
 
 BREWDOCK_CLASS(RemoteAvailabilityAbTestData, "Modules.General.Abstraction", "RemoteAvailabilityAbTestData") {
-    type.Constructor<>();
+    type.Implements<IAbTestData>()
+        .Constructor<>()
+        .Field("IsApplicationEnabled", &RemoteAvailabilityAbTestData::IsApplicationEnabled)
+        .Field("IsAppsflyerInitializationEnabled", &RemoteAvailabilityAbTestData::IsAppsflyerInitializationEnabled);
 }
 
 }  // namespace Modules::General::Abstraction

@@ -12,6 +12,7 @@
 #include "platform/bridge/ISystemPopupService.h"
 #include "telemetry/abtest/IAbTestService.h"
 #include "telemetry/abtest/RemoteAvailabilityAbTestData.h"
+#include "tests/telemetry/abtest/StubAbTestService.h"
 
 using Modules::General::RemoteAvailabilityService;
 using Modules::General::Services;
@@ -22,7 +23,7 @@ using Modules::General::ServicesInitialization::InitializationStatus;
 
 namespace {
 
-class FakeAbTestService : public IAbTestService {
+class FakeAbTestService : public AbTestTests::StubAbTestService {
 public:
     std::shared_ptr<RemoteAvailabilityAbTestData> data = std::make_shared<RemoteAvailabilityAbTestData>();
     bool ready = true;

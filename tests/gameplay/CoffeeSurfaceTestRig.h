@@ -77,7 +77,7 @@ public:
         Services::Initialize();
         coffee = Services::Coffee();
         manager = GameManager::Instance();
-        if (remoteDefaults) manager->SetData(&manager->AdvertisingAbTestRecord());
+        if (remoteDefaults) manager->SetData(manager->AdvertisingAbTestRecord().get());
         root = Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>(Paths::Coffee::CoffeeSurface));
         controller = root->GetComponent<CoffeeSurfaceController>();
         coffee->SetCurrentCup({}, controller);

@@ -13,6 +13,7 @@
 #include "core/enums/EnumNames.h"
 #include "engine/render/ComputeShader.h"
 #include "engine/render/Material.h"
+#include "framework/RequiredAbDataStorage.h"
 #include "framework/helpers/TargetSettings.h"
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "game/cafe/CafeUpgradeData.h"
@@ -81,6 +82,7 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     Modules::General::DeviceServicesSettings::RegisterAsset();
     Modules::Notification::EngineNotificationSettings::RegisterAsset();
     Modules::Notification::Obsolete::XUNotificationSettings::RegisterAsset();
+    Modules::General::RequiredAbDataStorage::RegisterAsset();
     const std::map<std::string, std::function<bool(const std::string&)>> loads = {
         TypedLoad<CoffeeSurfaceData>(),
         TypedLoad<CommonDistortionSettings>(),
@@ -104,7 +106,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<Modules::General::TargetSettings>(),
         TypedLoad<Modules::General::DeviceServicesSettings>(),
         TypedLoad<Modules::Notification::EngineNotificationSettings>(),
-        TypedLoad<Modules::Notification::Obsolete::XUNotificationSettings>()};
+        TypedLoad<Modules::Notification::Obsolete::XUNotificationSettings>(),
+        TypedLoad<Modules::General::RequiredAbDataStorage>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;
     LogCapture log;

@@ -357,6 +357,8 @@ TEST(InitializationQueueConfiguration, ShippedAssetStartsEveryServiceAndRegister
                                             "Modules.General.InAppUpdateChecker, Modules.General",
                                             "Modules.Analytics.AnalyticsManager, Modules.Analytics",
                                             "Modules.Analytics.AnalyticsProcessor, Modules.Analytics",
+                                            "Modules.AbTest.AbTestService, Modules.AbTest",
+                                            "Modules.Analytics.SamplingService, Modules.Analytics",
                                             "Modules.General.AndroidAutoRotationLockService, Modules.General",
                                             "Modules.Notification.NotificationManager, Modules.Notification"};
     ASSERT_EQ(shipped->ServiceBindings().size(), expected.size());

@@ -20,6 +20,7 @@
 #include "telemetry/analytics/IAnalyticsProcessor.h"
 #include "telemetry/sampling/IEventsSamplingService.h"
 #include "tests/ads/advertising/ScriptedAdvertisingManager.h"
+#include "tests/telemetry/abtest/StubAbTestService.h"
 
 using Hub = Modules::General::Services;
 using namespace Modules::General::Abstraction;
@@ -73,7 +74,7 @@ public:
     std::vector<std::shared_ptr<IAnalyticsService>> Services() const override { return {}; }
 };
 
-class AbTestService : public IAbTestService {
+class AbTestService : public AbTestTests::StubAbTestService {
 public:
     Core::Object GetTestData(const Core::Type*) override { return {}; }
 };

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/objects/GameObject.h"
+#include "framework/RequiredAbDataStorage.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/levels/LevelService.h"
+#include "telemetry/abtest/AbTestServiceSettings.h"
+#include "telemetry/abtest/manifest/AbTestManifest.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "tests/ui/screens/ScreenTestSupport.h"
 
@@ -28,6 +31,16 @@ protected:
 TEST_F(GameStates, StartsInNoStateAndIsTheSingleton) {
     EXPECT_EQ(manager->CurrentGameStateType(), GameStateType::None);
     EXPECT_EQ(GameManager::Instance(), manager);
+}
+
+TEST_F(GameStates, TheAbServiceFillsTheManagersOwnRecord) {
+    Modules::General::RequiredAbDataStorage::RegisterAsset();
+    Modules::AbTest::AbTestServiceSettings settings;
+    settings.SetTestData({manager->AdvertisingAbTestRecord()});
+    AbTest::AbTestManifest manifest;
+    manifest.remoteConfigData = AbTest::Json::parse(R"({"maxMoneyReward": 900})");
+    manifest.PopulateTestsData(*settings.TestsData());
+    EXPECT_EQ(manager->AdvertisingAbTestRecord()->maxMoneyReward, 900);
 }
 
 TEST_F(GameStates, ARepeatedStateRaisesNothing) {

@@ -18,6 +18,7 @@
 #include "telemetry/abtest/IAbTestService.h"
 #include "tests/platform/device/DeviceFixture.h"
 #include "tests/support/ScriptedHttpServer.h"
+#include "tests/telemetry/abtest/StubAbTestService.h"
 
 using Android::XUBridge::XUActivityJava;
 using Modules::General::InAppUpdateAbTestData;
@@ -27,7 +28,7 @@ using TestSupport::ScriptedAnswer;
 namespace InAppUpdateCheckerTests {
 
 // The A/B service as the start-up finds it: ready with a record, or failing as a service that is not ready.
-class ScriptedAbTestService : public Modules::General::Abstraction::IAbTestService {
+class ScriptedAbTestService : public AbTestTests::StubAbTestService {
 public:
     Core::Object GetTestData(const Core::Type*) override {
         if (!record) throw Core::InvalidOperationException("The service is not ready.");
