@@ -357,6 +357,7 @@ TEST(InitializationQueueConfiguration, ShippedAssetStartsEveryServiceAndRegister
                                             "Modules.General.InAppUpdateChecker, Modules.General",
                                             "Modules.Analytics.AnalyticsManager, Modules.Analytics",
                                             "Modules.Analytics.AnalyticsProcessor, Modules.Analytics",
+                                            "Modules.Advertising.AdvertisingManager, Modules.Advertising",
                                             "Modules.General.AndroidAutoRotationLockService, Modules.General",
                                             "Modules.Notification.NotificationManager, Modules.Notification"};
     ASSERT_EQ(shipped->ServiceBindings().size(), expected.size());
