@@ -1,5 +1,6 @@
 #include "app/GameRegistration.h"
 
+#include "ads/advertising/AdvertisingServicesRegistration.h"
 #include "android/AndroidRuntime.h"
 #include "app/BootScene.h"
 #include "engine/tween/TweenManager.h"
@@ -52,6 +53,7 @@ void RegisterGame() {
     Modules::Analytics::RegisterAnalyticsServices();
     Modules::AbTest::RegisterAbTestServices();
     Modules::Analytics::RegisterSamplingServices();
+    Modules::Advertising::RegisterAdvertisingServices();
     Modules::General::RegisterNativePlatformServices();
 
     // The methods that run at engine start, before the first scene, in this order.

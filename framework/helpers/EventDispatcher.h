@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/events/Delegate.h"
 #include "framework/helpers/EventAggregator.h"
@@ -41,5 +43,22 @@ public:
     // Test-only: a fresh aggregator.
     static void ResetForTests();
 };
+
+// Published by the advertising manager when a full-screen ad starts (muted) and ends; nothing in the game
+// subscribes, its sound manager follows the manager's show and hide events instead.
+class ChangeSoundStateEvent : public IEvent {
+public:
+    ChangeSoundStateEvent(bool isMuted, std::string reason) : isMuted(isMuted), reason(std::move(reason)) {}
+    bool IsMuted() const { return isMuted; }
+    const std::string& Reason() const { return reason; }
+
+private:
+    bool isMuted;
+    std::string reason;
+};
+
+// The deletion of the player's personal data was detected; the module's default necessary-info object re-raises
+// it, and nothing in this game publishes it.
+class PrivacyPersonalDataDeletingDetected : public IEvent {};
 
 }  // namespace Modules::General::Ioc

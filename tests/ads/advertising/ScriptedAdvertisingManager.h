@@ -16,8 +16,21 @@ public:
         std::string placement;
     };
 
+    AdEvent& OnAdRespond() override { return onAdRespond; }
     AdEvent& OnAdShow() override { return onAdShow; }
     AdEvent& OnAdHide() override { return onAdHide; }
+    ClickEvent& OnAdClick() override { return onAdClick; }
+
+    void Initialize(std::vector<std::shared_ptr<Modules::Advertising::IAdvertisingService>>,
+                    std::shared_ptr<Modules::Advertising::IAdvertisingNecessaryInfo>,
+                    std::vector<std::shared_ptr<Modules::Advertising::IAdvertisingAbTestData>>,
+                    std::vector<Modules::Advertising::AdAvailabilityParameter>,
+                    std::vector<Modules::Advertising::AdPlacementModel>) override {}
+    Modules::Advertising::RewardedVideoPlacementSettings GetPlacementSettings(const std::string&) override {
+        return {};
+    }
+    bool IsFullScreenAdShowing() const override { return false; }
+    bool InitializeRequested() const override { return false; }
 
     // Recorded; the callback is answered at once with showResult.
     void TryShowAdByModule(AdModule module, const std::string& placement, ResultCallback callback) override {
@@ -48,8 +61,10 @@ public:
     int inactivityTimers = 0;
 
 private:
+    AdEvent onAdRespond;
     AdEvent onAdShow;
     AdEvent onAdHide;
+    ClickEvent onAdClick;
 };
 
 BREWDOCK_CLASS(ScriptedAdvertisingManager, "AdvertisingTests", "ScriptedAdvertisingManager") {

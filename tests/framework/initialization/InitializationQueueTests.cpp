@@ -359,6 +359,7 @@ TEST(InitializationQueueConfiguration, ShippedAssetStartsEveryServiceAndRegister
                                             "Modules.Analytics.AnalyticsProcessor, Modules.Analytics",
                                             "Modules.AbTest.AbTestService, Modules.AbTest",
                                             "Modules.Analytics.SamplingService, Modules.Analytics",
+                                            "Modules.Advertising.AdvertisingManager, Modules.Advertising",
                                             "Modules.General.AndroidAutoRotationLockService, Modules.General",
                                             "Modules.Notification.NotificationManager, Modules.Notification"};
     ASSERT_EQ(shipped->ServiceBindings().size(), expected.size());

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "ads/advertising/IAdvertisingManager.h"
-#include "ads/advertising/IAdvertisingManagerSettings.h"
+#include "ads/advertising/AdvertisingManagerSettings.h"
 #include "ads/privacy/IAtTrackingManager.h"
 #include "ads/privacy/IPrivacyManager.h"
 #include "ads/privacy/IPrivacyPopupContentTexts.h"
@@ -31,7 +31,7 @@ namespace Fakes {
 
 class AdvertisingManager : public AdvertisingTests::ScriptedAdvertisingManager {};
 class OtherAdvertisingManager : public AdvertisingTests::ScriptedAdvertisingManager {};
-class AdvertisingManagerSettings : public IAdvertisingManagerSettings {};
+class AdvertisingManagerSettings : public Modules::Advertising::AdvertisingManagerSettings {};
 class AtTrackingManager : public IAtTrackingManager {};
 class PrivacyManager : public IPrivacyManager {};
 class PrivacyPopupContentTexts : public IPrivacyPopupContentTexts {};
