@@ -1,7 +1,7 @@
 #include "app/GameRegistration.h"
 
 #include "android/AndroidRuntime.h"
-#include "app/BootScene.h"
+#include "app/PlayScene.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/RequiredAbDataStorage.h"
 #include "framework/helpers/TargetSettings.h"
@@ -9,6 +9,7 @@
 #include "framework/scheduling/ThreadDispatcher.h"
 #include "framework/storage/GUIDMapper.h"
 #include "game/audio/SoundsManagerTemplate.h"
+#include "game/cafe/CafeTemplates.h"
 #include "game/flow/ProjectLayers.h"
 #include "game/presentation/FloatingMessageTemplate.h"
 #include "game/presentation/VfxTemplates.h"
@@ -21,6 +22,8 @@
 #include "platform/device/AdvertisingIdentifierService.h"
 #include "platform/device/DeviceServicesRegistration.h"
 #include "telemetry/analytics/AnalyticsServicesRegistration.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/GesturesScreen.h"
 #include "ui/screens/InLevelScreenTemplates.h"
 #include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
@@ -37,6 +40,9 @@ void RegisterGame() {
     RateUsFeedbackPopupScreen::RegisterTemplate();
     GameplayTemplates::Register();
     InLevelScreenTemplates::Register();
+    GameScreen::RegisterTemplate();
+    GesturesScreen::RegisterTemplate();
+    CafeTemplates::Register();
     SoundsManagerTemplate::Register();
     VfxTemplates::Register();
     FloatingMessageTemplate::Register();
@@ -54,5 +60,5 @@ void RegisterGame() {
     Modules::General::AdvertisingIdentifierService::RegisterEngineStartHooks();
     XUTextureManager::RegisterEngineStartHooks();
 
-    RegisterBootScene();
+    RegisterPlayScene();
 }

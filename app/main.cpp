@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BootScene.h"
 #include "app/GameRegistration.h"
+#include "app/PlayScene.h"
 #include "engine/loop/EngineRuntime.h"
 #include "engine/loop/QuitSignals.h"
 
@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     // Before anything runs, so a signal at any point closes the game as the player would.
     Engine::QuitSignals::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
-    return Engine::EngineRuntime::Main(args, Engine::LaunchEnvironment::FromProcess(), &RegisterGame, kBootSceneName,
+    return Engine::EngineRuntime::Main(args, Engine::LaunchEnvironment::FromProcess(), &RegisterGame, kPlaySceneName,
                                        std::cout, std::cerr);
 }
