@@ -2,7 +2,7 @@
 
 #include "ads/advertising/AdvertisingServicesRegistration.h"
 #include "android/AndroidRuntime.h"
-#include "app/BootScene.h"
+#include "app/PlayScene.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/RequiredAbDataStorage.h"
 #include "framework/helpers/TargetSettings.h"
@@ -10,6 +10,7 @@
 #include "framework/scheduling/ThreadDispatcher.h"
 #include "framework/storage/GUIDMapper.h"
 #include "game/audio/SoundsManagerTemplate.h"
+#include "game/cafe/CafeTemplates.h"
 #include "game/flow/ProjectLayers.h"
 #include "game/presentation/FloatingMessageTemplate.h"
 #include "game/presentation/VfxTemplates.h"
@@ -25,6 +26,8 @@
 #include "telemetry/analytics/AnalyticsServicesRegistration.h"
 #include "telemetry/sampling/SamplingServicesRegistration.h"
 #include "ui/popups/PopupTemplates.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/GesturesScreen.h"
 #include "ui/screens/InLevelScreenTemplates.h"
 #include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
@@ -41,6 +44,9 @@ void RegisterGame() {
     RateUsFeedbackPopupScreen::RegisterTemplate();
     GameplayTemplates::Register();
     InLevelScreenTemplates::Register();
+    GameScreen::RegisterTemplate();
+    GesturesScreen::RegisterTemplate();
+    CafeTemplates::Register();
     SoundsManagerTemplate::Register();
     VfxTemplates::Register();
     FloatingMessageTemplate::Register();
@@ -62,5 +68,5 @@ void RegisterGame() {
     Modules::General::AdvertisingIdentifierService::RegisterEngineStartHooks();
     XUTextureManager::RegisterEngineStartHooks();
 
-    RegisterBootScene();
+    RegisterPlayScene();
 }

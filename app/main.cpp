@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/BootScene.h"
 #include "app/GameRegistration.h"
+#include "app/PlayScene.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/loop/EngineRuntime.h"
 #include "engine/loop/QuitSignals.h"
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     // The debug build shows each haptic in the log, as a phone would be felt.
     Engine::Haptics::SetPrintsRequests(Modules::General::BuildInfo::IsDebugBuild);
     std::vector<std::string> args(argv + 1, argv + argc);
-    return Engine::EngineRuntime::Main(args, Engine::LaunchEnvironment::FromProcess(), &RegisterGame, kBootSceneName,
+    return Engine::EngineRuntime::Main(args, Engine::LaunchEnvironment::FromProcess(), &RegisterGame, kPlaySceneName,
                                        std::cout, std::cerr);
 }

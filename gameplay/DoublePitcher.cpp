@@ -110,6 +110,10 @@ void DoublePitcher::ReplacePitchers() {
     const Engine::Ref<PitcherController> incoming = GetHiddenPitcher();
     const Engine::Ref<PitcherController> outgoing = GetCurrentPitcher();
     if (!incoming || !outgoing) return;
+    // An automatic path goes on in the incoming pitcher rather than starting again there.
+    auto inMove = incoming->PitcherMoveController();
+    auto outMove = outgoing->PitcherMoveController();
+    if (inMove && outMove) inMove->TakeOverMovement(*outMove);
     auto inAnimation = incoming->PitcherAnimationController();
     auto outAnimation = outgoing->PitcherAnimationController();
     if (auto moveUp = incoming->PitcherMoveUpController()) moveUp->RefreshPosition();

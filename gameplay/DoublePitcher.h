@@ -46,8 +46,8 @@ public:
 
 private:
     // The hidden pitcher comes in: the two exchange places and jump over ReplaceDuration, the incoming one up
-    // while it grows, the outgoing one down to the side while it shrinks. The type changes at once; a running
-    // swap completes first.
+    // while it grows, the outgoing one down to the side while it shrinks, and a running automatic path goes on in
+    // the incoming one. The type changes at once; a running swap completes first.
     void ReplacePitchers();
 
     Engine::Ref<PitcherController> firstPitcherController;

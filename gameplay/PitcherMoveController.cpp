@@ -93,6 +93,12 @@ void PitcherMoveController::MoveSmoothlyToPosition(Engine::Vector3 position) {
     if (pitcherMove) pitcherMove->MoveSmoothlyToPosition(position);
 }
 
+void PitcherMoveController::TakeOverMovement(PitcherMoveController& from) {
+    auto* incoming = dynamic_cast<TouchMove*>(pitcherMove.get());
+    auto* outgoing = dynamic_cast<TouchMove*>(from.pitcherMove.get());
+    if (incoming && outgoing) incoming->TakeOverPath(*outgoing);
+}
+
 void PitcherMoveController::OnEnable() {
     if (auto ua = Services::Ua()) {
         subscribedUa = ua;

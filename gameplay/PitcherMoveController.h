@@ -44,6 +44,9 @@ public:
     void ResetMovement();
     void Dispose();
     void MoveSmoothlyToPosition(Engine::Vector3 position);
+    // A pitcher swap: from's running automatic path goes on in this pitcher's automatic mode; other modes hold
+    // nothing to hand over.
+    void TakeOverMovement(PitcherMoveController& from);
 
     MoveType CurrentMovement() const { return currentMovement; }
     IPitcherMove* PitcherMove() const { return pitcherMove.get(); }

@@ -44,12 +44,15 @@ Engine::Ref<Engine::Texture2D> PitchersData::GetPitcherIcon(PitcherType type) co
 }
 
 Engine::Ref<AutoPitcherData> PitchersData::GetAutoPitcher(SurfacePictureType type) const {
+    auto found = FindAutoPitcher(type);
+    if (!found) throw Core::Exception("[PitchersData]: not exists AutoPitcher by surface " + Core::EnumName(type));
+    return found;
+}
+
+Engine::Ref<AutoPitcherData> PitchersData::FindAutoPitcher(SurfacePictureType type) const {
     auto found = autoPitcherDatas.find(type);
     // An entry whose asset is gone counts as missing: there is nothing to follow.
-    if (found == autoPitcherDatas.end() || !found->second) {
-        throw Core::Exception("[PitchersData]: not exists AutoPitcher by surface " + Core::EnumName(type));
-    }
-    return found->second;
+    return found == autoPitcherDatas.end() ? nullptr : found->second;
 }
 
 std::string PitchersData::TryGetPitcherAudio(PitcherType type) const {

@@ -59,6 +59,8 @@ public:
     Engine::Ref<Engine::Texture2D> GetPitcherIcon(PitcherType type) const;
     // Exception "[PitchersData]: not exists AutoPitcher by surface <name>" when the picture has no scripted paths.
     Engine::Ref<AutoPitcherData> GetAutoPitcher(SurfacePictureType type) const;
+    // The picture's scripted paths, none when it has none.
+    Engine::Ref<AutoPitcherData> FindAutoPitcher(SurfacePictureType type) const;
     // The type's idle sound key, empty when it has none.
     std::string TryGetPitcherAudio(PitcherType type) const;
     // Authoring: replaces or adds the picture's scripted paths.

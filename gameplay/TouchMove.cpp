@@ -2,6 +2,7 @@
 #include "gameplay/TouchMove.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "game/flow/Services.h"
 #include "gameplay/CoffeeService.h"
+#include "gameplay/PitcherAnimationController.h"
 #include "gameplay/PitcherController.h"
 #include "gameplay/StickTwister.h"
 
@@ -45,17 +47,28 @@ void TouchMove::Dispose() {
     lastToolType = CoffeeToolType::None;
 }
 
+void TouchMove::StartMovement() {
+    handedOver = false;
+    RunMove();
+}
+
 void TouchMove::ResetMovement() {
-    if (applyingOwnSettings) {
-        keepPathThroughAnimation = true;
-        return;
-    }
-    if (keepPathThroughAnimation) {
-        keepPathThroughAnimation = false;
+    if (handedOver) return;
+    if (applyingOwnSettings || holdPathWhileAnimating) {
+        holdPathWhileAnimating = true;
         return;
     }
     Dispose();
     RunMove();
+}
+
+void TouchMove::ForceMovementUpdate() {
+    if (holdPathWhileAnimating && !PitcherAnimates()) holdPathWhileAnimating = false;
+}
+
+bool TouchMove::PitcherAnimates() const {
+    auto animation = pitcherController ? pitcherController->PitcherAnimationController() : nullptr;
+    return animation && animation->IsAnimate();
 }
 
 void TouchMove::RunMove() {
@@ -63,16 +76,29 @@ void TouchMove::RunMove() {
     if (!level || !moveRoot) return;
     Engine::Ref<AutoPitcherData> data = level->GetAutoPitcherForCurrentLevel();
     if (!data || data->PathCount() == 0) return;
-    resultMask = Engine::LayerMask::GetMask("Result");
     auto parent = moveRoot->parent();
-    const Vector3 offset = (parent ? parent->position() : Vector3::zero) - moveRoot->position();
-    moveSequence = data->Move(
-        moveRoot, [this](bool canPour) { canPouring = canPour; },
-        [this](const std::vector<AutoPitcherData::TrajectoryPoint>& points, int reached) {
-            OnWaypoint(points, reached);
-        },
-        offset, [this](const AutoPitcherData::DrawSettings& settings) { ApplyDrawSettings(settings); }, {}, {},
-        moveRoot);
+    trajectoryOffset = (parent ? parent->position() : Vector3::zero) - moveRoot->position();
+    BuildPath(data);
+    if (auto first = std::exchange(firstSettings, std::nullopt)) ApplyDrawSettings(*first);
+}
+
+void TouchMove::BuildPath(const Engine::Ref<AutoPitcherData>& data) {
+    pathData = data;
+    resultMask = Engine::LayerMask::GetMask("Result");
+    buildingPath = true;
+    try {
+        moveSequence = data->Move(
+            moveRoot, [this](bool canPour) { canPouring = canPour; },
+            [this](const std::vector<AutoPitcherData::TrajectoryPoint>& points, int reached) {
+                OnWaypoint(points, reached);
+            },
+            trajectoryOffset, [this](const AutoPitcherData::DrawSettings& settings) { ApplyDrawSettings(settings); },
+            {}, {}, moveRoot);
+    } catch (...) {
+        buildingPath = false;
+        throw;
+    }
+    buildingPath = false;
     moveSequence.AppendInterval(EndPourDelay);
     moveSequence.AppendCallback([this] { EndPour(); });
     moveSequence.AppendInterval(NextStageDelay);
@@ -84,7 +110,38 @@ void TouchMove::RunMove() {
     moveSequence.Pause();
 }
 
+void TouchMove::TakeOverPath(TouchMove& from) {
+    const Engine::Sequence path = from.moveSequence;
+    if (&from == this || !path.IsActive() || !from.pathData || !moveRoot) return;
+    const Engine::Sequence pause = from.delaySequence;
+    Dispose();
+    handedOver = false;
+    trajectoryOffset = from.trajectoryOffset;
+    BuildPath(from.pathData);
+    firstSettings.reset();  // the path's own pitcher applied them
+    moveSequence.Goto(path.Elapsed());
+    canPouring = from.canPouring;
+    canSlopePouring = from.canSlopePouring;
+    isEndPouring = from.isEndPouring;
+    lastToolType = from.lastToolType;
+    if (pause.IsActive()) {
+        StartPause(pause.Duration() - pause.Elapsed());
+        if (!pause.IsPlaying()) delaySequence.Pause();
+    }
+    if (path.IsPlaying()) moveSequence.Play();
+    from.Dispose();
+    from.handedOver = true;
+    holdPathWhileAnimating = true;
+    // The incoming pitcher is not pouring yet: the path waits until it does.
+    if (pitcherController) OnPoring(*pitcherController);
+}
+
 void TouchMove::ApplyDrawSettings(const AutoPitcherData::DrawSettings& settings) {
+    if (buildingPath) {
+        // Applied once the path exists, so a pitcher swap they cause can hand it over.
+        firstSettings = settings;
+        return;
+    }
     lastToolType = settings.toolType;
     auto coffee = Services::Coffee();
     if (!coffee) return;
@@ -134,9 +191,13 @@ void TouchMove::OnWaypoint(const std::vector<AutoPitcherData::TrajectoryPoint>& 
     if (reached <= 0 || reached > static_cast<int>(points.size())) return;
     const float delay = points[static_cast<size_t>(reached - 1)].delay;
     if (delay == 0.0f) return;
+    StartPause(delay);
+}
+
+void TouchMove::StartPause(float seconds) {
     moveSequence.Pause();
     delaySequence = Engine::Sequence::Create();
-    delaySequence.AppendInterval(delay);
+    delaySequence.AppendInterval(seconds);
     delaySequence.OnComplete([this] {
         delaySequence = {};
         moveSequence.Play();

@@ -165,6 +165,16 @@ void UaService::SetCustomTheme(ThemeType type) {
     OnSettingsUpdated.Raise(*this);
 }
 
+void UaService::SetCustomCupType(CupType type) {
+    customCupType = type;
+    OnSettingsUpdated.Raise(*this);
+}
+
+void UaService::SetCustomPitcherType(PitcherType type) {
+    customPitcherType = type;
+    OnSettingsUpdated.Raise(*this);
+}
+
 void UaService::SetCustomSurface(CoffeeSurfaceType type) {
     isCustomSurfaceEnabled = type != CoffeeSurfaceType::None;
     if (isCustomSurfaceEnabled) surfaceType = type;

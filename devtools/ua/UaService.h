@@ -81,6 +81,12 @@ public:
     void SetCustomCharacterType(CharacterType type);
     void SetCustomTheme(ThemeType type);
     void SetCustomSurface(CoffeeSurfaceType type);
+    // The developer's cup and pitcher (None: no override), read by the coffee service; each setter stores and
+    // raises OnSettingsUpdated.
+    CupType CustomCupType() const { return customCupType; }
+    void SetCustomCupType(CupType type);
+    PitcherType CustomPitcherType() const { return customPitcherType; }
+    void SetCustomPitcherType(PitcherType type);
 
 private:
     bool& SwitchOf(SurfaceParameter parameter);

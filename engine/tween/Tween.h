@@ -141,6 +141,11 @@ public:
     void Kill(bool complete = false) const {
         if (core) core->Kill(complete);
     }
+    // Puts a top-level tween at seconds after its delay (loops counted), each step shown as playing through would
+    // show it, without running any callback on the way; it plays or stays paused as before.
+    void Goto(float seconds) const {
+        if (core && !core->IsNested()) core->GotoFull(core->Delay() + seconds, false);
+    }
 
     // Queries.
     bool IsActive() const { return core && core->IsActive(); }

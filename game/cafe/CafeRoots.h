@@ -5,6 +5,9 @@
 #include "engine/objects/SceneComponent.h"
 #include "engine/objects/Transform.h"
 
+class Cup;
+class Tray;
+
 class CafeRoots : public Engine::SceneComponent {
 public:
     // Editor anchors ("Bump root", "Preview cup root", "Tray root").
@@ -22,8 +25,21 @@ public:
     // Where the player's tray stands while it is shown.
     static Engine::Ref<Engine::Transform> TrayRoot() { return tray; }
 
+    // Makes once under TrayRoot "Cached_cup_roots" > "Cached_cup_root" > "Cached_preview_camera_root" and
+    // "Cached_game_camera_root" (again after they were destroyed), then copies into them the tray's cup spawn
+    // position and the cup's preview and game camera anchors (local position and rotation). They stay where the
+    // cup belongs while the cup itself hops about, as camera targets.
+    static void CachedCupRoots(const Engine::Ref<Tray>& tray, const Engine::Ref<Cup>& cup);
+    static Engine::Ref<Engine::Transform> CachedCupRoot() { return cachedCup; }
+    static Engine::Ref<Engine::Transform> CachedPreviewCameraRoot() { return cachedPreviewCamera; }
+    static Engine::Ref<Engine::Transform> CachedLookCupCameraRoot() { return cachedLookCupCamera; }
+
 private:
     static inline Engine::Ref<Engine::Transform> bumpSource;
     static inline Engine::Ref<Engine::Transform> previewCup;
     static inline Engine::Ref<Engine::Transform> tray;
+    static inline Engine::Ref<Engine::Transform> cachedRoots;
+    static inline Engine::Ref<Engine::Transform> cachedCup;
+    static inline Engine::Ref<Engine::Transform> cachedPreviewCamera;
+    static inline Engine::Ref<Engine::Transform> cachedLookCupCamera;
 };

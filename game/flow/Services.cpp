@@ -7,9 +7,10 @@
 #include "gameplay/CoffeeService.h"
 
 void Services::Initialize() {
-    // The level service leaves the UA service's event when it goes, so it must go before that service does.
+    // The level and coffee services leave the UA service's event when they go, so they go before that service does.
     level.reset();
     rateUs.reset();
+    coffee.reset();
     cafe = std::make_shared<CafeService>();
     camera = std::make_shared<CameraService>();
     floatingMessage = std::make_shared<FloatingMessageService>();
@@ -19,7 +20,7 @@ void Services::Initialize() {
     vfx = std::make_shared<VfxService>();
     vibration = std::make_shared<VibrationService>(*playerData);
     sound = std::make_shared<SoundService>(*playerData);
-    coffee = std::make_shared<CoffeeService>();
+    coffee = std::make_shared<CoffeeService>(*ua, *playerData, *cafe);
 
     auto levels = Data::Levels();
     if (!levels) {

@@ -22,10 +22,10 @@ public:
     Services() = delete;
 
     // Creates the services in their order: café, camera, floating messages, player data, screens, UA, effects,
-    // vibration, sound, coffee, then the level service over the data hub's level table (Data::Levels, split by
-    // LevelService.InitializeLevel once the remote configuration has reached it), the rate-us service over the
-    // player data and the screens, and last the coffee service is given the level service. The character
-    // service takes its place in that order as it is built.
+    // vibration, sound, coffee (over the UA, player-data and café services), then the level service over the data hub's
+    // level table (Data::Levels, split by LevelService.InitializeLevel once the remote configuration has reached it),
+    // the rate-us service over the player data and the screens, and last the coffee service is given the level service.
+    // The character service takes its place in that order as it is built.
     static void Initialize();
 
     static std::shared_ptr<CafeService> Cafe() { return cafe; }

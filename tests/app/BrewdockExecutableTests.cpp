@@ -1,5 +1,5 @@
-// The built game executable, run as a player would run it: short headless sessions, a bad command line, and
-// being closed by a signal.
+// The built game executable, run as a player would run it: short headless sessions, a whole first level played
+// by the drawing harness, a bad command line, and being closed by a signal.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -137,6 +137,21 @@ TEST(BrewdockExecutable, HeadlessRunOfTenFramesExitsCleanlyAndKeepsItsStore) {
     EXPECT_EQ(run.output, "brewdock: ran 10 frames headless (0.2 s game time)\n");
     EXPECT_TRUE(fs::exists(dir.path() / "save" / "prefs.sqlite"));
     EXPECT_TRUE(fs::is_directory(dir.path() / "save" / "cache"));
+}
+
+TEST(BrewdockExecutable, ASteppedRunPlaysTheFirstLevelAndPrintsItsScoreStarsAndDrink) {
+    if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
+    TempDir dir;
+    ProcessRun run =
+        RunExecutable("--headless --frames 30000 --seed 7 --data-dir '" + (dir.path() / "save").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    const std::string played = "brewdock: played IceCream: score ";
+    ASSERT_NE(run.output.find(played), std::string::npos) << run.output;
+    const std::string at = "brewdock: the finished drink is at ";
+    const auto path = run.output.find(at);
+    ASSERT_NE(path, std::string::npos) << run.output;
+    const std::string png = run.output.substr(path + at.size(), run.output.find('\n', path) - path - at.size());
+    EXPECT_TRUE(fs::exists(png)) << png;
 }
 
 TEST(BrewdockExecutable, BadOptionPrintsTheUsageAndExitsWithTwo) {

@@ -35,8 +35,9 @@ class Aims : public ::testing::Test {
 protected:
     Aims() {
         rig.LoadPicture();
-        rig.coffee->SetCurrentPitcher(pitcher);
-        rig.MakeAim();
+        rig.aim = RequiredTemplate::Instantiate(Paths::Coffee::CoffeeAim, rig.cup->PitcherSpawnPoint())
+                      ->GetComponent<CoffeeAim>();
+        rig.aim->Initialize(rig.controller, PitcherRef(std::weak_ptr<IPitcher>(pitcher)));
         rig.State(GameStateType::CoffeeDraw);
     }
 
@@ -109,6 +110,7 @@ TEST_F(Aims, HiddenOrOutsideTheDrawingTheMarkerIsOff) {
     rig.aim->SetVisible(false);
     EXPECT_EQ(FrameAt(Inside(), false), CoffeeAim::State::None);
     rig.aim->SetVisible(true);
+    rig.AllowTwist();
     rig.State(GameStateType::CoffeeTwist);
     EXPECT_EQ(FrameAt(Inside(), false), CoffeeAim::State::None);
 }

@@ -26,7 +26,7 @@ constexpr float kDt = 1.0f / 60.0f;
 
 class Decoration : public ::testing::Test {
 protected:
-    // The level drawn perfectly and moved on to its decoration; the decorator made as the coffee service makes it.
+    // The level drawn perfectly and moved on to its decoration, where the coffee service makes the decorator.
     void Start(nlohmann::json level, const std::string& unlocked = "[1]") {
         Engine::PlayerPrefs::SetString(PlayerDataService::UnlockedSprinklesKey, unlocked);
         // A regular level beside a bonus one, so that the table has a regular group.
@@ -37,7 +37,6 @@ protected:
         });
         Services::Level()->NextLevelStage();
         ASSERT_EQ(rig.manager->CurrentGameStateType(), GameStateType::CoffeeDecor);
-        rig.coffee->DecorateCoffee();
         decorator = rig.coffee->CoffeeDecorator();
         ASSERT_TRUE(decorator);
     }
@@ -149,9 +148,8 @@ TEST_F(Decoration, AToppingWithoutDataIsRefused) {
     Engine::PlayerPrefs::SetString(PlayerDataService::UnlockedSprinklesKey, "[1]");
     rig.UseLevels({level, LevelOf("Tulip", {DrawTool()}, true)});
     rig.PaintPicture();
-    Services::Level()->NextLevelStage();
     try {
-        rig.coffee->DecorateCoffee();
+        Services::Level()->NextLevelStage();  // the decoration stage makes the decorator
         ADD_FAILURE() << "a topping without data was made";
     } catch (const Core::Exception& error) {
         EXPECT_EQ(error.Message(), "No sprinkle with such type");

@@ -42,7 +42,10 @@ protected:
 
     GameplayTests::ContentWorld content;
     Ref<GameManager> manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    std::shared_ptr<CoffeeService> coffee = std::make_shared<CoffeeService>();
+    UaService ua;
+    PlayerDataService player;
+    CafeService cafe;
+    std::shared_ptr<CoffeeService> coffee = std::make_shared<CoffeeService>(ua, player, cafe);
     Ref<CoffeeSurfaceController> controller;
     Ref<CoffeeMaskBlinkController> blink;
 };

@@ -94,6 +94,7 @@ TEST(CoffeeSurfacePainting, ProgressIsMeasuredEveryThirdContactFrameAndAtTheStro
 
 TEST(CoffeeSurfacePainting, TwistingContactsMeasureNothingUntilTheDrawingResumes) {
     DrawingRig rig;
+    rig.AllowTwist();
     rig.State(GameStateType::CoffeeTwist);
     rig.coffee->SetCurrentToolType(CoffeeToolType::Stick);
     EXPECT_EQ(rig.controller->RenderTextureMaterial, rig.controller->MaterialTwisting);
@@ -144,10 +145,7 @@ TEST(CoffeeSurfacePainting, ACupThatDoesNotRiseStaysAtTheRim) {
         "settings": "Data/CoffeeSurface/Data_CommonDistortionSettings",
         "cupDependentSettings": {"Bread": {"shouldRaiseSurface": false}}})"));
     Data::SetCoffeeSurface(data);
-    auto cupObject = Engine::GameObject::Create("Cup");
-    auto cup = cupObject->AddComponent<Cup>();
-    cup->Initialize(CupType::Bread);
-    rig.coffee->SetCurrentCup(cup, rig.controller);
+    rig.coffee->CurrentCup()->SetCupType(CupType::Bread);
     rig.coffee->SetCurrentLiquidType(LiquidType::Milk);
     rig.controller->SetMask(rig.Picture({MaskInfo(LiquidType::Milk, LeftHalf())}, LeftHalf()));
     EXPECT_EQ(rig.controller->FillSpeed(), 0.0f);
@@ -243,6 +241,8 @@ TEST(CoffeeSurfacePainting, DeveloperKeysSetTheLevelOnRelease) {
 // The bumps are lit from the café's bump source; without one from above and in front of the cup, never grazing.
 TEST(CoffeeSurfacePainting, TheLightComesFromTheBumpSourceElseFromAboveInFront) {
     DrawingRig rig;
+    // A café without a bump source first.
+    Engine::GameObject::Create("Bare cafe")->AddComponent<CafeRoots>()->Initialize();
     rig.Frame();
     const Vector4 fallback = rig.controller->ResultMaterialProperty()->GetVector("_NormalMapLightDir");
     EXPECT_NEAR(std::hypot(fallback.x, fallback.y, fallback.z), 1.0f, 1e-3f);

@@ -1,5 +1,5 @@
-// A drink surface from the shipped template and content, with the game's hubs, a coffee service and the game
-// manager, plus small masks and direct paint for the surface tests.
+// A drink surface from the shipped template and content, in the player's cup on the café tray, with the game's hubs, a
+// coffee service and the game manager, plus small masks and direct paint for the surface tests.
 #pragma once
 
 #include <cstdint>
@@ -15,16 +15,23 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
+#include "game/cafe/CafeTemplates.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Paths.h"
 #include "game/flow/ProjectLayers.h"
 #include "game/flow/Services.h"
+#include "game/levels/LevelInfoExtensions.h"
 #include "gameplay/CoffeeService.h"
 #include "gameplay/CoffeeSurfaceController.h"
 #include "gameplay/CoffeeSurfaceTemplate.h"
+#include "gameplay/GameplayTemplates.h"
+#include "gameplay/PitchersData.h"
 #include "gameplay/shaders/CoffeeShaders.h"
 #include "tests/gameplay/GameplayTestSupport.h"
+#include "ui/screens/GameScreen.h"
+#include "ui/screens/GesturesScreen.h"
+#include "ui/screens/InLevelScreenTemplates.h"
 
 namespace GameplayTests {
 
@@ -72,15 +79,20 @@ public:
         RegisterProjectLayers();
         RegisterCoffeeShaders();
         CoffeeSurfaceTemplate::Register();
+        GameplayTemplates::Register();
+        CafeTemplates::Register();
+        InLevelScreenTemplates::Register();
+        GameScreen::RegisterTemplate();
+        GesturesScreen::RegisterTemplate();
         if (registerMore) registerMore();
         Data::Initialize();
         Services::Initialize();
         coffee = Services::Coffee();
         manager = GameManager::Instance();
         if (remoteDefaults) manager->SetData(manager->AdvertisingAbTestRecord().get());
-        root = Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>(Paths::Coffee::CoffeeSurface));
-        controller = root->GetComponent<CoffeeSurfaceController>();
-        coffee->SetCurrentCup({}, controller);
+        Services::Cafe()->CreateCafeSpace();
+        controller = coffee->PutCup(CupType::Default) ? coffee->CoffeeSurfaceController() : nullptr;
+        root = controller->gameObject();
     }
 
     // A picture of the given masks with a full mask that is their union.
@@ -104,6 +116,15 @@ public:
     }
 
     void State(GameStateType state) { manager->SetGameState(state); }
+    // The twist stage spawns the stick, which follows the current level picture's scripted paths: an empty set
+    // for a picture without any, for tests that only pass through the stage.
+    static void AllowTwist() {
+        const auto level = Services::Level()->CurrentLevelInfo();
+        const SurfacePictureType picture = LevelInfoExtensions::GetSurfacePictureType(*level);
+        if (!Data::Pitchers()->FindAutoPitcher(picture)) {
+            Data::Pitchers()->AddAutoPitcherData(picture, Engine::Object::Create<AutoPitcherData>());
+        }
+    }
 
     // A drawing of milk whose mask is the right half of the drink (u from 0.5), milk selected.
     void DrawOnTheRightHalf() {

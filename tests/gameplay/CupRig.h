@@ -1,6 +1,6 @@
 // The drink in a real cup: the shipped content with the cup, preview, stand, stick and decoration templates, the
-// tray cup holding the surface, the preview cup far beside it, a level table of the test's choosing, and pictures
-// of the scene from the cup's camera anchors.
+// café's tray cup holding the surface, the preview cup far beside it, a level table of the test's choosing, and
+// pictures of the scene from the cup's camera anchors.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/resources/Instantiate.h"
 #include "framework/scheduling/Scheduler.h"
+#include "game/cafe/CafeRoots.h"
 #include "game/levels/LevelInfoExtensions.h"
 #include "game/presentation/ScreenShotService.h"
 #include "gameplay/CoffeeSurfaceMesh.h"
@@ -47,23 +48,15 @@ inline nlohmann::json StickTool(const std::string& moveType = "Gestures") {
 
 class CupRig : public SurfaceRig {
 public:
-    CupRig()
-        : SurfaceRig(false, [] {
-              GameplayTemplates::Register();
-              InLevelScreenTemplates::Register();
-          }) {
+    // With remoteDefaults the start-up's remote configuration reaches the data assets before the cup is put.
+    explicit CupRig(bool remoteDefaults = false)
+        : SurfaceRig(remoteDefaults, [] { InLevelScreenTemplates::Register(); }) {
         StickTwister::ResetForTests();
         Modules::General::Scheduler::ResetForTests();
-        // The preview cup stands far off, so nothing of it is in the tray cup's pictures.
-        previewRoot = Engine::GameObject::Create("PreviewCupRoot")->transform();
-        previewRoot->SetPosition(Engine::Vector3(200.0f, 0.0f, 0.0f));
-        coffee->CupPreview().CreateCup(previewRoot, CupType::Default);
-        tray = Engine::GameObject::Create("CupSpawnRoot")->transform();
-        cup = RequiredTemplate::Instantiate(CupTemplate::DefaultPath, tray)->GetComponent<Cup>();
-        cup->Initialize(CupType::Default);
-        root->transform()->SetParent(cup->SurfaceSpawnPoint(), false);
-        root->transform()->SetLocalPosition(Engine::Vector3::zero);
-        coffee->SetCurrentCup(cup, controller);
+        // The café's preview cup stands far off, so nothing of it is in the tray cup's pictures.
+        previewRoot = CafeRoots::PreviewCupRoot();
+        cup = coffee->CurrentCup();
+        tray = cup->transform()->parent();
     }
     ~CupRig() { StickTwister::ResetForTests(); }
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "gameplay/LiquidData.h"
 #include "gameplay/LiquidStream.h"
 #include "gameplay/PitcherMoveUpController.h"
+#include "gameplay/TouchMove.h"
 #include "tests/gameplay/PitcherRig.h"
 
 namespace {
@@ -19,14 +21,10 @@ class DoublePitchers : public ::testing::Test {
 protected:
     explicit DoublePitchers(nlohmann::json level = LevelOf("IceCream", {DrawTool()}, false)) : rig(std::move(level)) {
         rig.LoadPicture();
-        regular = rig.MakePitcher(PitcherType::Default);
-        chocolate = rig.MakePitcher(PitcherType::ChocolateTube, PitcherTemplates::ChocolateTubePath);
-        pair = std::make_shared<DoublePitcher>(regular, chocolate);
-        pair->Initialize(PitcherType::Default, rig.controller);
-        rig.coffee->SetCurrentPitcher(pair);
-        rig.MakeAim();
+        pair = &rig.UseDoublePitcher(PitcherType::Default);
+        regular = pair->GetCurrentPitcher();
+        chocolate = pair->GetHiddenPitcher();
         rig.State(GameStateType::CoffeeDraw);
-        pair->UpdatePitcherControllerState(GameStateType::CoffeeDraw);
         rig.Frames(40);
     }
 
@@ -40,7 +38,7 @@ protected:
     PitcherRig rig;
     Engine::Ref<PitcherController> regular;
     Engine::Ref<PitcherController> chocolate;
-    std::shared_ptr<DoublePitcher> pair;
+    DoublePitcher* pair = nullptr;  // the coffee service's
 };
 
 TEST_F(DoublePitchers, InitialisationShowsThePitcherOfTheTypeAndHidesTheOther) {
@@ -114,6 +112,75 @@ TEST_F(DoublePitchers, DestroyingCompletesTheSwapAndRemovesBoth) {
     EXPECT_FALSE(chocolate);
 }
 
+// IceCream's level started with chocolate: its double pitcher, the chocolate one in hand, after Appear.
+DoublePitcher& StartWithChocolate(PitcherRig& rig) {
+    PitcherRig::PourChocolateFirstOnIceCream();
+    rig.LoadPicture();
+    DoublePitcher& pair = rig.UseDoublePitcher();
+    rig.State(GameStateType::CoffeeDraw);
+    rig.Frames(40);
+    return pair;
+}
+
+AutoPitcherData::PitcherPathPart PathPart(LiquidType liquid, Engine::Vector3 from, Engine::Vector3 to) {
+    AutoPitcherData::PitcherPathPart part;
+    part.duration = 1.0f;
+    part.ease = Engine::Ease::Linear;
+    part.liquidType = liquid;
+    part.toolType = CoffeeToolType::Liquid;
+    part.trajectoryMovement = {{from, 0.0f}, {to, 0.0f}};
+    return part;
+}
+
+TouchMove& AutomaticMode(const Engine::Ref<PitcherController>& pitcher) {
+    return *dynamic_cast<TouchMove*>(pitcher->PitcherMoveController()->PitcherMove());
+}
+
+// Chocolate, then milk, in the automatic mode: at the milk part the path goes over to the regular pitcher, which
+// carries it on from the same part and time to its end (the milk part does not start again and swap back), and
+// the level moves on.
+TEST(AutomaticChocolate, APathOfChocolateThenMilkGoesOnInTheIncomingPitcherToItsEnd) {
+    PitcherRig rig(LevelOf("IceCream", {DrawTool()}, false));
+    auto path = Engine::Object::Create<AutoPitcherData>();
+    path->SetPitcherPaths({PathPart(LiquidType::Chocolate, Engine::Vector3(0, 0, -1), Engine::Vector3(0, 0, 1)),
+                           PathPart(LiquidType::Milk, Engine::Vector3(-1, 0, 0), Engine::Vector3(1, 0, 0))});
+    Data::Pitchers()->AddAutoPitcherData(SurfacePictureType::IceCream, path);
+    Data::Pitchers()->SetMovementParams(PitcherMoveType::TouchMove, "{\"x\":0,\"y\":0}");
+    Data::Pitchers()->SetPitcherSlopeTime(0.2f);
+    Data::Pitchers()->SetPourHelp(PourHelpType::None);
+    DoublePitcher& pair = StartWithChocolate(rig);
+    ASSERT_EQ(pair.PitcherType(), PitcherType::ChocolateTube);
+    const Engine::Ref<PitcherController> tube = pair.GetCurrentPitcher();
+    const Engine::Ref<PitcherController> jug = pair.GetHiddenPitcher();
+
+    const Engine::Sequence tubePath = AutomaticMode(tube).MoveSequence();
+    std::vector<LiquidType> liquids;
+    float handedAt = -1.0f, takenAt = -1.0f;
+    rig.coffee->OnLiquidTypeChanged.Subscribe([&](CoffeeService& service) {
+        liquids.push_back(service.CurrentLiquidType());
+        handedAt = tubePath.Elapsed();
+        takenAt = AutomaticMode(jug).MoveSequence().Elapsed();
+    });
+    PitcherRig::Press(rig.PixelOf(rig.SurfaceCentre()));
+    float seconds = 0.0f;
+    bool jugEndedThePour = false;
+    while (Services::Level()->CurrentLevelTool() == 0 && seconds < 20.0f) {
+        rig.Frames(1);
+        seconds += PitcherRig::kDt;
+        jugEndedThePour = jugEndedThePour || AutomaticMode(jug).IsEndPouring();
+    }
+
+    EXPECT_EQ(Services::Level()->CurrentLevelTool(), 1) << "the path never ended";
+    EXPECT_EQ(liquids, std::vector<LiquidType>{LiquidType::Milk});
+    // Handed over at the start of the milk part: after the chocolate part's 1.45 s, to the same time.
+    EXPECT_GT(handedAt, 1.45f);
+    EXPECT_NEAR(takenAt, handedAt, 1e-5f);
+    EXPECT_FALSE(tubePath.IsActive());
+    EXPECT_TRUE(jugEndedThePour);
+    EXPECT_EQ(pair.PitcherType(), PitcherType::Default);
+    EXPECT_FALSE(tube->gameObject()->activeSelf());
+}
+
 // A level that starts with chocolate in the automatic mode: the chocolate pitcher in hand gets the drawing stage,
 // so its path is built and it pours.
 TEST(AutomaticChocolate, ThePitcherInHandPoursAlongItsPath) {
@@ -128,17 +195,10 @@ TEST(AutomaticChocolate, ThePitcherInHandPoursAlongItsPath) {
     Data::Pitchers()->AddAutoPitcherData(SurfacePictureType::IceCream, path);
     Data::Pitchers()->SetMovementParams(PitcherMoveType::TouchMove, "{\"x\":0,\"y\":0}");
     Data::Pitchers()->SetPitcherSlopeTime(0.2f);
-    rig.LoadPicture();
-    rig.coffee->SetCurrentLiquidType(LiquidType::Chocolate);
-
-    auto tube = rig.MakePitcher(PitcherType::ChocolateTube, PitcherTemplates::ChocolateTubePath);
-    auto jug = rig.MakePitcher(PitcherType::Default);
-    auto pair = std::make_shared<DoublePitcher>(jug, tube);
-    pair->Initialize(PitcherType::ChocolateTube, rig.controller);
-    rig.coffee->SetCurrentPitcher(pair);
-    rig.State(GameStateType::CoffeeDraw);
-    pair->UpdatePitcherControllerState(GameStateType::CoffeeDraw);
-    rig.Frames(40);
+    DoublePitcher& pair = StartWithChocolate(rig);
+    ASSERT_EQ(pair.PitcherType(), PitcherType::ChocolateTube);
+    const Engine::Ref<PitcherController> tube = pair.GetCurrentPitcher();
+    const Engine::Ref<PitcherController> jug = pair.GetHiddenPitcher();
     PitcherRig::Press(rig.PixelOf(rig.SurfaceCentre()));
     rig.Frames(40);
     EXPECT_TRUE(tube->IsPouring());

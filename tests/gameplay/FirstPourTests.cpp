@@ -79,6 +79,8 @@ TEST(FirstPour, APathAlongTheHeartScoresHigh) {
     // The player sees where the milk goes: the mask shown before the pour.
     Services::Ua()->SetShouldShowMask(true);
     Services::Ua()->SetCustomMaskShowEnabled(true);
+    // A developer switch starts the level's drawing over: the heart again.
+    rig.controller->SetMask(rig.picture);
     rig.Frame();
     rig.WriteDrink("heart-mask-shown");
     rig.PourAlongTheMask(0.03f, 0.015f);

@@ -110,7 +110,10 @@ TEST_F(LiquidSounds, ALiquidsSoundsLoadPausedWithTheStartSoundCurrent) {
 }
 
 TEST_F(LiquidSounds, AtCreationItLoadsTheCoffeeServicesCurrentLiquid) {
-    auto coffee = std::make_shared<CoffeeService>();
+    UaService ua;
+    PlayerDataService player;
+    CafeService cafe;
+    auto coffee = std::make_shared<CoffeeService>(ua, player, cafe);
     coffee->SetCurrentLiquidType(LiquidType::Milk);
     Services::SetCoffee(coffee);
     auto created = Engine::GameObject::Create("Cup")->AddComponent<LiquidSoundsController>();

@@ -20,18 +20,15 @@
 #include "gameplay/CoffeeSurfaceMesh.h"
 #include "gameplay/LayerManager.h"
 #include "gameplay/LiquidData.h"
-#include "gameplay/shaders/DistanceField.h"
-#include "gameplay/shaders/PaintKernel.h"
+#include "gameplay/PourSolution.h"
 #include "tests/gameplay/CoffeeSurfaceTestRig.h"
 
 namespace GameplayTests {
 
-// One liquid's part of a pour: the finger's uv on each frame, none while it is lifted.
-struct PourPart {
-    LiquidType liquid = LiquidType::None;
-    std::vector<std::optional<Engine::Vector2>> frames;
-};
-using PourPlan = std::vector<PourPart>;
+// The careful pour and its plan are the game's own.
+using ::CarefulPour;
+using ::PourPart;
+using ::PourPlan;
 
 // The folder pictures of the pour tests go to: $BREWDOCK_PNG_DIR, else the temporary folder's name.
 inline std::filesystem::path PourPngFolder(const std::string& name) {
@@ -98,30 +95,11 @@ private:
     std::vector<std::vector<uint8_t>> tiles;
 };
 
-// How a careful player pours each liquid of a picture: one stroke through the points `spacing` brushes apart
-// (the finger's step each frame) where the stream lands at least `inset` brushes inside the liquid's own mask
-// and `clearance` brushes away from the picture's other liquids; a stream that `slip`s also lands up to that
-// many brushes over the mask's edge wherever no other liquid is within `slipClearance` brushes.
-struct CarefulPour {
-    float spacing = 0.6f;
-    float inset = 0.4f;
-    float clearance = 0.5f;
-    float slip = 0.0f;
-    float slipClearance = 2.0f;
-    // Frames a short dab is held, so every run of the lane lays paint (a one-frame contact only starts a stroke).
-    int shortestRun = 3;
-};
-
 class PicturePourRig : public SurfaceRig {
 public:
     static constexpr int kSide = 512;
     // Brush radius in uv of each liquid's pour kernel at its brush scale.
-    static float BrushRadius(LiquidType liquid) {
-        const LiquidInfo* info = Data::Liquid()->GetLiquidInfoByType(liquid).get();
-        const float scale = info ? info->BrushScale() : 0.5f;
-        return PaintKernel::BrushRadius(
-            liquid == LiquidType::Coffee ? PaintLiquidForm::Coffee : PaintLiquidForm::ClampedSpread, scale);
-    }
+    static float BrushRadius(LiquidType liquid) { return PourSolution::BrushRadius(liquid); }
 
     explicit PicturePourRig(SurfacePictureType type) : SurfaceRig(true), pictureType(type) {
         coffee->SetCurrentToolType(CoffeeToolType::Liquid);
@@ -167,37 +145,12 @@ public:
     }
 
     // The solution: every liquid in the picture's order, each poured carefully inside its own mask.
-    PourPlan Solution(const CarefulPour& how = {}) const {
-        PourPlan plan;
-        for (const auto& info : *picture.masksInfos) {
-            std::vector<uint8_t> others(static_cast<size_t>(kSide) * kSide, 0);
-            for (const auto& other : *picture.masksInfos) {
-                if (other == info) continue;
-                const auto bytes = other->mask->GetRawTextureData();
-                for (size_t i = 0; i < others.size(); ++i) others[i] |= bytes[i] > 242;
-            }
-            const float brush = BrushRadius(info->liquidType) * static_cast<float>(kSide);
-            const auto edge = SignedDistances(*info->mask);
-            const auto toOthers = DistanceField::SquaredToMarked(others, kSide, kSide);
-            std::vector<float> margin(edge.size());
-            for (size_t i = 0; i < margin.size(); ++i) {
-                // In brushes: the tighter of the two limits decides.
-                const float fromOthers = std::sqrt(toOthers[i]) / brush;
-                margin[i] = std::min(edge[i] / brush - how.inset, fromOthers - how.clearance);
-                if (how.slip > 0.0f) {
-                    margin[i] =
-                        std::max(margin[i], std::min(edge[i] / brush + how.slip, fromOthers - how.slipClearance));
-                }
-            }
-            plan.push_back(
-                {info->liquidType, Walk(how.spacing * BrushRadius(info->liquidType), how.shortestRun, margin)});
-        }
-        return plan;
-    }
+    PourPlan Solution(const CarefulPour& how = {}) const { return PourSolution::Solution(picture, how); }
 
     // The whole cup poured with the first liquid, the finger moving `spacing` uv a frame.
     PourPlan Flood(float spacing = 0.03f) const {
-        return {{picture.masksInfos->front()->liquidType, Walk(spacing, 1, std::vector<float>(kSide * kSide, 1.0f))}};
+        return {{picture.masksInfos->front()->liquidType,
+                 PourSolution::Walk(spacing, 1, std::vector<float>(kSide * kSide, 1.0f), kSide)}};
     }
 
     // The plan with every contact moved by (du, dv); contacts that leave the cup become lifted frames.
@@ -206,7 +159,7 @@ public:
             for (auto& uv : part.frames) {
                 if (!uv) continue;
                 const Engine::Vector2 moved(uv->x + du, uv->y + dv);
-                uv = OnTheCup(moved) ? std::optional<Engine::Vector2>(moved) : std::nullopt;
+                uv = PourSolution::OnTheCup(moved) ? std::optional<Engine::Vector2>(moved) : std::nullopt;
             }
         }
         return plan;
@@ -273,86 +226,6 @@ public:
 
     SurfacePictureType pictureType;
     CoffeeSurfaceData::PictureInfo picture;
-
-private:
-    static bool OnTheCup(Engine::Vector2 uv) { return std::hypot(uv.x - 0.5f, uv.y - 0.5f) < 0.48f; }
-
-    // Signed distance in pixels to the mask's edge: positive inside (to the nearest outside pixel), negative
-    // outside (to the nearest inside pixel). Inside is a byte above 242, as the coverage counts it.
-    static std::vector<float> SignedDistances(const Engine::Texture2D& mask) {
-        const auto bytes = mask.GetRawTextureData();
-        std::vector<uint8_t> inside(bytes.size()), outside(bytes.size());
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            inside[i] = bytes[i] > 242;
-            outside[i] = !inside[i];
-        }
-        const auto toOutside = DistanceField::SquaredToMarked(outside, mask.width(), mask.height());
-        const auto toInside = DistanceField::SquaredToMarked(inside, mask.width(), mask.height());
-        std::vector<float> signedDistance(bytes.size());
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            signedDistance[i] = inside[i] ? std::sqrt(toOutside[i]) : -std::sqrt(toInside[i]);
-        }
-        return signedDistance;
-    }
-
-    // One continuous careful stroke over the points of a grid `spacing` uv apart where the margin is not
-    // negative: from each point on to the nearest unvisited neighbour, preferring to keep its heading (so wide
-    // parts fill in rows and thin ones are followed along), the finger lifted only to jump to a part not yet
-    // poured.
-    static std::vector<std::optional<Engine::Vector2>> Walk(float spacing, int shortestRun,
-                                                            const std::vector<float>& margin) {
-        std::vector<Engine::Vector2> points;
-        for (float v = spacing * 0.5f; v < 1.0f; v += spacing) {
-            for (float u = spacing * 0.5f; u < 1.0f; u += spacing) {
-                const int x = std::clamp(static_cast<int>(u * kSide), 0, kSide - 1);
-                const int y = std::clamp(static_cast<int>(v * kSide), 0, kSide - 1);
-                if (OnTheCup(Engine::Vector2(u, v)) && margin[static_cast<size_t>(y) * kSide + x] >= 0.0f) {
-                    points.emplace_back(u, v);
-                }
-            }
-        }
-        std::vector<std::optional<Engine::Vector2>> frames;
-        std::vector<bool> visited(points.size(), false);
-        int run = 0;
-        auto lift = [&] {
-            for (; run > 0 && run < shortestRun; ++run) frames.push_back(frames.back());
-            if (run > 0) frames.emplace_back(std::nullopt);
-            run = 0;
-        };
-        int current = -1;
-        Engine::Vector2 heading(1.0f, 0.0f);
-        for (size_t left = points.size(); left > 0; --left) {
-            int next = -1;
-            float best = std::numeric_limits<float>::max();
-            for (size_t j = 0; current >= 0 && j < points.size(); ++j) {
-                if (visited[j]) continue;
-                const Engine::Vector2 step = points[j] - points[current];
-                const float d = step.magnitude();
-                if (d > 1.5f * spacing) continue;
-                const float turn = 1.0f - (step.x * heading.x + step.y * heading.y) / d;
-                const float cost = d * (1.0f + turn);
-                if (cost < best) best = cost, next = static_cast<int>(j);
-            }
-            if (next < 0) {
-                lift();
-                // A jump: the nearest part not yet poured (the first point when starting).
-                for (size_t j = 0; j < points.size(); ++j) {
-                    if (visited[j]) continue;
-                    const float d = current < 0 ? 0.0f : (points[j] - points[current]).magnitude();
-                    if (next < 0 || d < best) best = d, next = static_cast<int>(j);
-                }
-                heading = Engine::Vector2(1.0f, 0.0f);
-            } else {
-                heading = (points[next] - points[current]).normalized();
-            }
-            visited[next] = true;
-            frames.emplace_back(points[next]);
-            ++run;
-            current = next;
-        }
-        lift();
-        return frames;
-    }
 };
 
 }  // namespace GameplayTests

@@ -25,6 +25,13 @@ protected:
         });
     }
 
+    // The drawing stage with the pitcher's own Appear played out and forgotten.
+    void Draw() {
+        rig.State(GameStateType::CoffeeDraw);
+        rig.Frames(40);
+        events.clear();
+    }
+
     PitcherRig rig;
     Engine::Ref<PitcherAnimationController> animation;
     std::vector<std::string> events;
@@ -41,6 +48,7 @@ TEST_F(PitcherAnimations, AreAcceptedOnlyInTheDrawingTwistAndDecorationStates) {
         {GameStateType::CoffeeObservation, false},
         {GameStateType::Result, false},
     };
+    rig.AllowTwist();
     for (const auto& [state, accepted] : states) {
         if (state != GameStateType::None) rig.State(state);
         bool ended = false;
@@ -52,7 +60,7 @@ TEST_F(PitcherAnimations, AreAcceptedOnlyInTheDrawingTwistAndDecorationStates) {
 }
 
 TEST_F(PitcherAnimations, ChangeColorIsRefusedWhileAppearPlays) {
-    rig.State(GameStateType::CoffeeDraw);
+    Draw();
     animation->SetAnimation(PitcherAnimationType::Appear, {}, {});
     bool coloured = false;
     EXPECT_FALSE(animation->SetAnimation(PitcherAnimationType::ChangeColor, {}, [&] { coloured = true; }).IsActive());
@@ -62,7 +70,7 @@ TEST_F(PitcherAnimations, ChangeColorIsRefusedWhileAppearPlays) {
 }
 
 TEST_F(PitcherAnimations, ANewAnimationCompletesTheRunningOneFirst) {
-    rig.State(GameStateType::CoffeeDraw);
+    Draw();
     int appearEnds = 0;
     animation->SetAnimation(PitcherAnimationType::Appear, [&] { ++appearEnds; }, {});
     rig.Frames(2);
@@ -75,7 +83,7 @@ TEST_F(PitcherAnimations, ANewAnimationCompletesTheRunningOneFirst) {
 }
 
 TEST_F(PitcherAnimations, TheAimIsHiddenWhileAnimatingAndShownOneSchedulerStepAfter) {
-    rig.State(GameStateType::CoffeeDraw);
+    Draw();
     animation->SetAnimation(PitcherAnimationType::Appear, {}, {});
     rig.Frames(1);
     EXPECT_FALSE(rig.aim->IsVisible());
@@ -86,7 +94,7 @@ TEST_F(PitcherAnimations, TheAimIsHiddenWhileAnimatingAndShownOneSchedulerStepAf
 }
 
 TEST_F(PitcherAnimations, AppearGrowsAndHideShrinksTheModel) {
-    rig.State(GameStateType::CoffeeDraw);
+    Draw();
     auto root = animation->AnimationRoot();
     animation->SetAnimation(PitcherAnimationType::Appear, {}, {});
     EXPECT_EQ(root->localScale(), Engine::Vector3::zero);
@@ -98,7 +106,7 @@ TEST_F(PitcherAnimations, AppearGrowsAndHideShrinksTheModel) {
 }
 
 TEST_F(PitcherAnimations, ChangeColorSwitchesTheColourAtTheBottomOfTheDipAndSpinsOnce) {
-    rig.State(GameStateType::CoffeeDraw);
+    Draw();
     const float rest = animation->milkLevelRoot->localPosition().y;
     float levelAtSwitch = 0.0f;
     animation->SetAnimation(PitcherAnimationType::ChangeColor, {},
@@ -114,7 +122,7 @@ TEST_F(PitcherAnimations, ChangeColorSwitchesTheColourAtTheBottomOfTheDipAndSpin
 }
 
 TEST_F(PitcherAnimations, ATypeOutsideTheFiveIsAnError) {
-    rig.State(GameStateType::CoffeeDraw);
+    Draw();
     for (auto type : {PitcherAnimationType::None, static_cast<PitcherAnimationType>(9)}) {
         try {
             animation->SetAnimation(type, {}, {});
@@ -127,7 +135,7 @@ TEST_F(PitcherAnimations, ATypeOutsideTheFiveIsAnError) {
 }
 
 TEST_F(PitcherAnimations, HidingThePitcherDeactivatesItAtTheEnd) {
-    rig.State(GameStateType::CoffeeDraw);
+    Draw();
     rig.pitcher->SetPitcherVisibility(false);
     EXPECT_TRUE(rig.pitcher->gameObject()->activeSelf());
     rig.Frames(60);

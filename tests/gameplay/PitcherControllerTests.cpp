@@ -27,7 +27,6 @@ protected:
         rig.UsePitcher();
         PitcherRig::Press(rig.PixelOf(rig.SurfaceCentre()));
         rig.State(GameStateType::CoffeeDraw);
-        rig.pitcher->UpdatePitcherControllerState(GameStateType::CoffeeDraw);
     }
     // The pitcher's colours as the liquid data gives them for a liquid.
     static Engine::Color PitcherColour(LiquidType liquid) {
@@ -142,10 +141,12 @@ TEST_F(Pitchers, OutsideTheDrawingOrUnderTheRewardPopupThePitcherHoldsStill) {
     const float rest = rig.pitcher->SlopeTimer();
     EXPECT_LT(rest, 0.0f);
     PitcherRig::Press(rig.PixelOf(rig.SurfaceCentre()));
+    rig.AllowTwist();
     rig.State(GameStateType::CoffeeTwist);
     rig.Frames(20);
     EXPECT_EQ(rig.pitcher->SlopeTimer(), rest);
     rig.State(GameStateType::CoffeeDraw);
+    rig.pitcher->SetPitcherVisibility(true);  // the twist stage hid it
     auto popup = Engine::GameObject::Create("RewardPopup");
     PopupManager::Instance()->SetRewardPopup(popup);
     rig.Frames(20);
@@ -160,7 +161,6 @@ TEST_F(Pitchers, ALiquidChangeDuringAppearSetsTheColoursAtOnce) {
     rig.LoadPicture();
     rig.UsePitcher();
     rig.State(GameStateType::CoffeeDraw);
-    rig.pitcher->UpdatePitcherControllerState(GameStateType::CoffeeDraw);
     ASSERT_EQ(rig.pitcher->PitcherAnimationController()->CurrentAnimation(), PitcherAnimationType::Appear);
     rig.pitcher->ChangeLiquidType(LiquidType::Coffee, false);
     EXPECT_EQ(rig.pitcher->CurrentLiquidType(), LiquidType::Coffee);

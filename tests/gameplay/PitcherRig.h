@@ -3,6 +3,7 @@
 // point as the coffee service does, its aim marker, and the finger as mouse events in screen pixels.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,6 +17,7 @@
 #include "gameplay/CoffeeAim.h"
 #include "gameplay/DoublePitcher.h"
 #include "gameplay/MilkCup.h"
+#include "gameplay/PictureData.h"
 #include "gameplay/PitcherAnimationController.h"
 #include "gameplay/PitcherController.h"
 #include "gameplay/PitcherMoveController.h"
@@ -30,7 +32,8 @@ public:
     static constexpr int kScreen = 540;
     static constexpr float kDt = 1.0f / 60.0f;
 
-    explicit PitcherRig(nlohmann::json level = LevelOf("Heart", {DrawTool()}, false)) {
+    explicit PitcherRig(nlohmann::json level = LevelOf("Heart", {DrawTool()}, false), bool remoteDefaults = false)
+        : CupRig(remoteDefaults) {
         Engine::Input::Reset();
         Engine::EngineHooks::AddEndOfFrameHook([] { Engine::Input::EndFrame(); });
         Engine::Screen::SetSize(kScreen, kScreen);
@@ -58,19 +61,26 @@ public:
         made->Initialize(type, controller);
         return made;
     }
-    // One pitcher as the level's, with its aim marker.
+    // The level's pitcher made by the coffee service, with its aim marker; a single pitcher for a level without
+    // chocolate.
     Engine::Ref<PitcherController> UsePitcher(PitcherType type = PitcherType::Default) {
-        pitcher = MakePitcher(type);
-        coffee->SetCurrentPitcher(pitcher);
-        MakeAim();
+        coffee->CreatePitcher(type);
+        aim = coffee->CoffeeAim();
+        pitcher = Engine::Ref<PitcherController>(dynamic_cast<PitcherController*>(coffee->CurrentPitcher()));
         return pitcher;
     }
-    Engine::Ref<CoffeeAim> MakeAim() {
-        aim = RequiredTemplate::Instantiate(Paths::Coffee::CoffeeAim, cup->PitcherSpawnPoint())
-                  ->GetComponent<CoffeeAim>();
-        coffee->SetCoffeeAim(aim);
-        aim->Initialize(controller, coffee->CurrentPitcherRef());
-        return aim;
+    // The level's double pitcher (a level with chocolate), owned by the coffee service.
+    DoublePitcher& UseDoublePitcher(PitcherType type = PitcherType::Default) {
+        coffee->CreatePitcher(type);
+        aim = coffee->CoffeeAim();
+        return *dynamic_cast<DoublePitcher*>(coffee->CurrentPitcher());
+    }
+    // The IceCream picture with its chocolate mask first, so its level starts with chocolate.
+    static void PourChocolateFirstOnIceCream() {
+        auto picture = Engine::Resources::Load<PictureData>("Data/CoffeeSurface/Pictures/Picture_IceCream");
+        if (picture && picture->masksInfos && picture->masksInfos->front()->liquidType != LiquidType::Chocolate) {
+            std::reverse(picture->masksInfos->begin(), picture->masksInfos->end());
+        }
     }
 
     // Picture, pitcher and aim, then the drawing stage with the Appear animation played out.
@@ -78,7 +88,6 @@ public:
         LoadPicture();
         UsePitcher(type);
         State(GameStateType::CoffeeDraw);
-        pitcher->UpdatePitcherControllerState(GameStateType::CoffeeDraw);
         Frames(40);
     }
 

@@ -44,14 +44,12 @@ TEST(PitcherTemplates, TheChocolateTubeIsSqueezedAsItTilts) {
     Data::Pitchers()->SetPitcherSlopeTime(0.2f);
     Data::Pitchers()->SetPourHelp(PourHelpType::None);
     rig.LoadPicture();
-    rig.pitcher = rig.MakePitcher(PitcherType::ChocolateTube, PitcherTemplates::ChocolateTubePath);
-    rig.coffee->SetCurrentPitcher(rig.pitcher);
+    rig.UsePitcher(PitcherType::ChocolateTube);
     auto press = rig.pitcher->GetComponent<PitcherChocolatePressingAnimationController>();
     auto pack = press->skinnedMeshRenderer;
     ASSERT_TRUE(pack);
     EXPECT_EQ(pack->sharedMesh()->blendShapeCount(), 1);
     rig.State(GameStateType::CoffeeDraw);
-    rig.pitcher->UpdatePitcherControllerState(GameStateType::CoffeeDraw);
     rig.Frames(2);
     EXPECT_EQ(pack->GetBlendShapeWeight(0), 0.0f);
     PitcherRig::Press(rig.PixelOf(rig.SurfaceCentre()));

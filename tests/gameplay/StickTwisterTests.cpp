@@ -27,8 +27,6 @@ public:
         rig.UseLevels({LevelOf("Stick1", {DrawTool(), StickTool()}, false)});
         Data::Pitchers()->SetStickControl(control);
         rig.PaintPicture();
-        Services::Level()->NextLevelStage();
-        rig.coffee->SetCurrentToolType(CoffeeToolType::Stick);
         StickTwister::OnStickTrajectoryChanged.Subscribe(
             [this] { trajectories.push_back(Twister().CurrentStickTrajectory()); });
         StickTwister::OnStickStartMoving.Subscribe([this] { ++starts; });
@@ -36,8 +34,8 @@ public:
         rig.manager->OnGameStateChanged.Subscribe([this](GameStateType state) {
             if (state == GameStateType::CoffeeObservation) observations.push_back(clock);
         });
-        Services::Screen()->ShowScreen(ScreenType::TextTutorial);
-        Twister().Initialize(rig.controller, rig.cup->PitcherSpawnPoint());
+        // The twist stage: the coffee service switches to the stick, spawns it and shows the tutorial.
+        Services::Level()->NextLevelStage();
     }
 
     StickTwister& Twister() { return rig.coffee->StickTwister(); }
@@ -184,9 +182,8 @@ TEST(StickTwister, TheStageTheStickMovesToMayRemoveItFromInsideItsEnd) {
     CupRig rig;
     rig.UseLevels({LevelOf("Stick1", {DrawTool(), StickTool()}, true)});
     rig.PaintPicture();
-    Services::Level()->NextLevelStage();
+    Services::Level()->NextLevelStage();  // the coffee service spawns the stick
     auto& twister = rig.coffee->StickTwister();
-    twister.Initialize(rig.controller, rig.cup->PitcherSpawnPoint());
     // Entering the decoration removes the stick, as the coffee service does on every state but the twist.
     int decorations = 0;
     rig.manager->OnGameStateChanged.Subscribe([&](GameStateType state) {

@@ -49,9 +49,8 @@ protected:
 TEST_F(Automatic, APictureWithoutScriptedPathsFailsWithThePathDatasMessage) {
     rig.LoadPicture();
     rig.UsePitcher();
-    rig.State(GameStateType::CoffeeDraw);
     try {
-        rig.pitcher->UpdatePitcherControllerState(GameStateType::CoffeeDraw);
+        rig.State(GameStateType::CoffeeDraw);
         ADD_FAILURE() << "a path was found";
     } catch (const Core::Exception& error) {
         EXPECT_EQ(error.Message(), "[PitchersData]: not exists AutoPitcher by surface Heart");
@@ -65,7 +64,6 @@ TEST_F(Automatic, ANewModeCanNeitherTiltNorPourUntilTheDrawingStarts) {
     EXPECT_FALSE(Mode().CanSlopePouring());
     EXPECT_FALSE(Mode().CanPouring());
     rig.State(GameStateType::CoffeeDraw);
-    rig.pitcher->UpdatePitcherControllerState(GameStateType::CoffeeDraw);
     rig.Frames(40);
     EXPECT_TRUE(Mode().CanSlopePouring());
     EXPECT_TRUE(Mode().MoveSequence().IsActive());

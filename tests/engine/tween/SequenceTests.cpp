@@ -258,6 +258,27 @@ TEST_F(SequenceBehaviour, CompletedWithoutCallbacksItOnlyShowsTheEnd) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(SequenceBehaviour, GotoShowsTheStepsThereWithoutCallbacksAndKeepsThePause) {
+    float x = 0.0f, y = 0.0f;
+    auto sequence = Sequence::Create()
+                        .Append(Linear(x, 1.0f, 1.0f).OnComplete(Record("x end")))
+                        .AppendCallback(Record("callback"))
+                        .Append(Linear(y, 2.0f, 1.0f).OnStart(Record("y start")));
+    sequence.Pause();
+    sequence.Goto(1.5f);
+    EXPECT_FLOAT_EQ(x, 1.0f);
+    EXPECT_FLOAT_EQ(y, 1.0f);
+    EXPECT_FLOAT_EQ(sequence.Elapsed(), 1.5f);
+    EXPECT_TRUE(events.empty());
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(y, 1.0f);  // still paused
+    sequence.Play();
+    RunUntil(0.5f);
+    EXPECT_FLOAT_EQ(y, 2.0f);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(sequence.IsActive());
+}
+
 TEST_F(SequenceBehaviour, AnEmptySequenceCompletesOnItsFirstUpdate) {
     auto sequence = Sequence::Create().OnComplete(Record("end"));
     Step(0.0f);
