@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/errors/Exception.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/events/PointerEventData.h"
@@ -96,12 +97,12 @@ TEST_F(Buttons, PressScalingFollowsTheScalesDataAndAMissingEntryNamesItsType) {
 TEST_F(Buttons, AClickSoundsAndGivesItsHaptic) {
     Services::SetPlayerData(std::make_shared<PlayerDataService>());
     Services::SetVibration(std::make_shared<VibrationService>(*Services::PlayerData()));
-    std::vector<HapticType> haptics;
-    VibrationPlayer::OnHapticRequested.Subscribe([&](HapticType type) { haptics.push_back(type); });
+    Engine::Haptics::Reset();
     auto button = GameObject::Create("Button")->AddComponent<ButtonSoundBehaviour>();
     button->vibrationType = HapticType::MediumImpact;
     button->OnPointerClick(pointer);
-    EXPECT_EQ(haptics, std::vector<HapticType>{HapticType::MediumImpact});
+    ASSERT_EQ(Engine::Haptics::requests().size(), 1u);
+    EXPECT_EQ(Engine::Haptics::requests()[0].kind, Engine::HapticKind::MediumImpact);
     EXPECT_EQ(button->soundKey, "click");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/haptics/Haptics.h"
 #include "engine/math/Random.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -117,8 +118,7 @@ TEST_F(Counters, AGainFliesOneIconPerUnitWhenCountingByCurrencyElseTheSetCount) 
         int starts = 0, ends = 0;
         counter->OnFlightStart.Subscribe([&] { ++starts; });
         counter->OnFlightEnd.Subscribe([&] { ++ends; });
-        std::vector<HapticType> haptics;
-        VibrationPlayer::OnHapticRequested.Subscribe([&](HapticType type) { haptics.push_back(type); });
+        Engine::Haptics::Reset();
 
         player->SetMoney(112);
         EXPECT_EQ(Coins(), byCurrency ? 12 : 5);
@@ -129,7 +129,8 @@ TEST_F(Counters, AGainFliesOneIconPerUnitWhenCountingByCurrencyElseTheSetCount) 
         UiTests::Seconds(counter->appearDuration + counter->flightDuration);
         EXPECT_EQ(counter->currencyValueText->text(), "112");
         EXPECT_EQ(ends, 1);
-        EXPECT_EQ(haptics, std::vector<HapticType>{HapticType::LightImpact});
+        ASSERT_EQ(Engine::Haptics::requests().size(), 1u);
+        EXPECT_EQ(Engine::Haptics::requests()[0].kind, Engine::HapticKind::LightImpact);
         EXPECT_EQ(Coins(), 0) << "each icon goes when it arrives";
         Engine::Object::DestroyImmediate(counter->gameObject());
         VibrationPlayer::ResetForTests();
