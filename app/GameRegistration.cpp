@@ -23,7 +23,9 @@
 #include "platform/device/AdvertisingIdentifierService.h"
 #include "platform/device/DeviceServicesRegistration.h"
 #include "telemetry/abtest/AbTestServicesRegistration.h"
+#include "telemetry/adjust/AdjustRegistration.h"
 #include "telemetry/analytics/AnalyticsServicesRegistration.h"
+#include "telemetry/firebase/FirebaseRegistration.h"
 #include "telemetry/sampling/SamplingServicesRegistration.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/screens/GameScreen.h"
@@ -59,6 +61,8 @@ void RegisterGame() {
     Modules::Analytics::RegisterAnalyticsServices();
     Modules::AbTest::RegisterAbTestServices();
     Modules::Analytics::RegisterSamplingServices();
+    Modules::Firebase::RegisterFirebaseAssets();
+    Modules::Adjust::RegisterAdjustAssets();
     Modules::Advertising::RegisterAdvertisingServices();
     Modules::General::RegisterNativePlatformServices();
 
