@@ -1,6 +1,8 @@
 #include "app/GameRegistration.h"
 
 #include "ads/advertising/AdvertisingServicesRegistration.h"
+#include "ads/crosspromo/CrossPromoSettings.h"
+#include "ads/crosspromo/InternalSettings.h"
 #include "android/AndroidRuntime.h"
 #include "app/PlayScene.h"
 #include "engine/tween/TweenManager.h"
@@ -57,6 +59,8 @@ void RegisterGame() {
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
+    CrossPromo::CrossPromoSettings::RegisterAsset();
+    CrossPromo::InternalSettings::RegisterAsset();
     Modules::General::RegisterDeviceServices();
     Modules::Analytics::RegisterAnalyticsServices();
     Modules::AbTest::RegisterAbTestServices();

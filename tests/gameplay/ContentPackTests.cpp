@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/crosspromo/CrossPromoSettings.h"
+#include "ads/crosspromo/InternalSettings.h"
 #include "core/enums/EnumNames.h"
 #include "engine/render/ComputeShader.h"
 #include "engine/render/Material.h"
@@ -80,6 +82,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::DeviceServicesSettings::RegisterAsset();
+    CrossPromo::CrossPromoSettings::RegisterAsset();
+    CrossPromo::InternalSettings::RegisterAsset();
     Modules::Notification::EngineNotificationSettings::RegisterAsset();
     Modules::Notification::Obsolete::XUNotificationSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
@@ -107,7 +111,9 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<Modules::General::DeviceServicesSettings>(),
         TypedLoad<Modules::Notification::EngineNotificationSettings>(),
         TypedLoad<Modules::Notification::Obsolete::XUNotificationSettings>(),
-        TypedLoad<Modules::General::RequiredAbDataStorage>()};
+        TypedLoad<Modules::General::RequiredAbDataStorage>(),
+        TypedLoad<CrossPromo::CrossPromoSettings>(),
+        TypedLoad<CrossPromo::InternalSettings>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;
     LogCapture log;
