@@ -39,6 +39,9 @@
 #include "platform/device/DeviceServicesSettings.h"
 #include "platform/notifications/EngineNotificationSettings.h"
 #include "platform/notifications/Obsolete/XUNotificationSettings.h"
+#include "telemetry/adjust/XUAdjustSettings.h"
+#include "telemetry/firebase/CountriesGroupsSettings.h"
+#include "telemetry/firebase/XUFirebaseSettings.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "tests/gameplay/ShippedPictures.h"
 
@@ -87,6 +90,9 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     Modules::Notification::EngineNotificationSettings::RegisterAsset();
     Modules::Notification::Obsolete::XUNotificationSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
+    Modules::Firebase::XUFirebaseSettings::RegisterAsset();
+    Modules::Firebase::CountriesGroupsSettings::RegisterAsset();
+    Modules::Adjust::XUAdjustSettings::RegisterAsset();
     const std::map<std::string, std::function<bool(const std::string&)>> loads = {
         TypedLoad<CoffeeSurfaceData>(),
         TypedLoad<CommonDistortionSettings>(),
@@ -113,7 +119,10 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<Modules::Notification::Obsolete::XUNotificationSettings>(),
         TypedLoad<Modules::General::RequiredAbDataStorage>(),
         TypedLoad<CrossPromo::CrossPromoSettings>(),
-        TypedLoad<CrossPromo::InternalSettings>()};
+        TypedLoad<CrossPromo::InternalSettings>(),
+        TypedLoad<Modules::Firebase::XUFirebaseSettings>(),
+        TypedLoad<Modules::Firebase::CountriesGroupsSettings>(),
+        TypedLoad<Modules::Adjust::XUAdjustSettings>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;
     LogCapture log;
