@@ -13,6 +13,8 @@ void Cafe::Initialize() {
     auto roots = gameObject()->GetComponent<CafeRoots>();
     if (!roots) throw Core::InvalidOperationException("The café has no CafeRoots.");
     roots->Initialize();
+    cafeCharactersQueue = gameObject()->GetComponent<CafeCharactersQueue>();
+    if (cafeCharactersQueue) cafeCharactersQueue->Initialize();
     cafeUpgradeController = gameObject()->GetComponent<CafeUpgradeController>();
     if (cafeUpgradeController) cafeUpgradeController->Initialize();
     if (!CafeRoots::TrayRoot()) throw Core::InvalidOperationException("The café has no tray root.");

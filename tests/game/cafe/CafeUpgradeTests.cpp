@@ -234,7 +234,9 @@ TEST_F(CafeUpgrades, TheUaSwitchHidesAndShowsTheFurnitureButNotTheShelves) {
     ua->SetShowCafeObjects(true);
     for (const auto& record : Controller()->CachedUpgradeObjectRoots()) {
         EXPECT_TRUE(record.root->gameObject()->activeSelf());
-        if (record.upgradeType == Type::Chair) EXPECT_TRUE(record.cafeObject);
+        if (record.upgradeType == Type::Chair) {
+            EXPECT_TRUE(record.cafeObject);
+        }
     }
 }
 
