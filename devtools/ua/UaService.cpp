@@ -175,6 +175,11 @@ void UaService::SetCustomPitcherType(PitcherType type) {
     OnSettingsUpdated.Raise(*this);
 }
 
+void UaService::SetShowCafeObjects(bool show) {
+    isShowCafeObjects = show;
+    OnSettingsUpdated.Raise(*this);
+}
+
 void UaService::SetCustomSurface(CoffeeSurfaceType type) {
     isCustomSurfaceEnabled = type != CoffeeSurfaceType::None;
     if (isCustomSurfaceEnabled) surfaceType = type;

@@ -87,11 +87,15 @@ public:
     void SetCustomCupType(CupType type);
     PitcherType CustomPitcherType() const { return customPitcherType; }
     void SetCustomPitcherType(PitcherType type);
+    // Whether the café's furniture is shown (on at first); the setter stores and raises OnSettingsUpdated.
+    bool IsShowCafeObjects() const { return isShowCafeObjects; }
+    void SetShowCafeObjects(bool show);
 
 private:
     bool& SwitchOf(SurfaceParameter parameter);
     static const char* KeyOf(SurfaceParameter parameter);
 
+    bool isShowCafeObjects = true;
     bool isCustomMaskShowEnabled = false;
     bool shouldShowMask = true;
     bool isCustomThemeEnabled = false;

@@ -13,9 +13,17 @@ void Cafe::Initialize() {
     auto roots = gameObject()->GetComponent<CafeRoots>();
     if (!roots) throw Core::InvalidOperationException("The café has no CafeRoots.");
     roots->Initialize();
+    cafeCharactersQueue = gameObject()->GetComponent<CafeCharactersQueue>();
+    if (cafeCharactersQueue) cafeCharactersQueue->Initialize();
+    cafeUpgradeController = gameObject()->GetComponent<CafeUpgradeController>();
+    if (cafeUpgradeController) cafeUpgradeController->Initialize();
     if (!CafeRoots::TrayRoot()) throw Core::InvalidOperationException("The café has no tray root.");
     currentTray = CreateTray(CafeRoots::TrayRoot());
     currentTray->Initialize();
+}
+
+void Cafe::SetUpgrade(UpgradeCafeType type, int objectLevel, bool animated) {
+    if (cafeUpgradeController) cafeUpgradeController->Upgrade(type, objectLevel, animated);
 }
 
 Engine::Ref<Tray> Cafe::CreateTray(const Engine::Ref<Engine::Transform>& root) {

@@ -73,6 +73,27 @@ TEST_F(CafeSpace, TheCafeStandsUnderTheGameRootWithTheTrayOnItsRoot) {
     EXPECT_EQ(tray->CupSpawnRoot()->localPosition(), Engine::Vector3(0.0f, 0.5f, 0.0f));
 }
 
+TEST_F(CafeSpace, TheQueuePathOnTheCafeIsSetUpWithIt) {
+    Engine::Resources::RegisterTemplate(std::string(Paths::Cafe::CafeSpacePath), [] {
+        auto cafe = GameObject::Create("Cafe_space");
+        cafe->AddComponent<Cafe>();
+        auto trayRoot = GameObject::Create("Tray root");
+        trayRoot->transform()->SetParent(cafe->transform());
+        cafe->AddComponent<CafeRoots>()->trayRoot = trayRoot->transform();
+        auto path = GameObject::Create("Queue path");
+        path->transform()->SetParent(cafe->transform());
+        auto pathComponent = path->AddComponent<Engine::TweenPathComponent>();
+        pathComponent->wps = {Engine::Vector3(0, 0, 30), Engine::Vector3(0, 0, 0)};
+        cafe->AddComponent<CafeCharactersQueue>()->queuePath = pathComponent;
+        return cafe;
+    });
+    service.CreateCafeSpace();
+    auto queue = service.ActiveCafe()->CharactersQueue();
+    ASSERT_TRUE(queue);
+    EXPECT_FLOAT_EQ(queue->PathLength(), 30.0f);
+    EXPECT_EQ(queue->CharacterAppearRoot()->parent(), service.ActiveCafe()->transform());
+}
+
 TEST_F(CafeSpace, TheTraysStandIsFoundAndItsNormalScalesRecorded) {
     RegisterCafe(true, true);
     service.CreateCafeSpace();
