@@ -1,6 +1,6 @@
 // Lays every picture of shapes.txt out on one PNG for a person to look over: the target (the picture's icon, its
-// masks in the liquids' colours) beside the finished drink a pour left in the drinks folder ("<name>.png"), with
-// the picture's name under each pair; a picture without a drink shows its target alone.
+// masks in the liquids' colours) beside the finished drink the drawing harness left in the drinks folder
+// ("<name>.png"), with the picture's name under each pair; a picture without a drink shows its target alone.
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
@@ -10,16 +10,16 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 #include <stb/stb_easy_font.h>
+#include <stb/stb_image_write.h>
 
 #include "../maskgen/ShapeText.h"
 
 namespace {
 
-constexpr int kTile = 160;    // each of the pair's images
-constexpr int kLabel = 18;    // the name's strip under a pair
-constexpr int kColumns = 6;   // pairs across
+constexpr int kTile = 160;   // each of the pair's images
+constexpr int kLabel = 18;   // the name's strip under a pair
+constexpr int kColumns = 6;  // pairs across
 constexpr int kMargin = 6;
 
 struct Sheet {
@@ -66,10 +66,11 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<std::string> names;
-        ShapeText::ForEachStatement(argv[1], [&](const std::string& first, std::istringstream& words, const std::string&) {
-            std::string name;
-            if (first == "picture" && words >> name) names.push_back(name);
-        });
+        ShapeText::ForEachStatement(argv[1],
+                                    [&](const std::string& first, std::istringstream& words, const std::string&) {
+                                        std::string name;
+                                        if (first == "picture" && words >> name) names.push_back(name);
+                                    });
         const std::string pictures = std::string(argv[2]) + "/Data/CoffeeSurface/Pictures/Picture_";
         const std::string drinks = argv[3];
         const int pairWidth = 2 * kTile + 3 * kMargin, pairHeight = kTile + kLabel + 2 * kMargin;

@@ -3,51 +3,19 @@
 // drinks are written as PNGs to look at ($BREWDOCK_PNG_DIR, else the temporary folder's "brewdock-harness").
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/levels/DrawingHarness.h"
 #include "gameplay/AutoPitcherData.h"
-#include "tests/gameplay/PicturePourRig.h"
-#include "tests/gameplay/PitcherRig.h"
+#include "tests/game/levels/HarnessRig.h"
 
 namespace {
 
 using GameplayTests::DrawTool;
 using GameplayTests::LevelOf;
-using GameplayTests::PitcherRig;
 using GameplayTests::StickTool;
-
-class Harness {
-public:
-    // The level alone in the table, the remote configuration's defaults in the data as the start-up puts them.
-    explicit Harness(nlohmann::json level) : rig(std::move(level), true) {
-        player = Engine::GameObject::Create("Harness")->AddComponent<DrawingHarness>();
-    }
-
-    const DrawingHarness::Outcome& Play(std::optional<PourPlan> plan = std::nullopt,
-                                        const std::string& folder = "brewdock-harness") {
-        if (plan) player->UsePlan(std::move(*plan));
-        player->Play(GameplayTests::PourPngFolder(folder));
-        for (int frame = 0; !player->IsDone() && frame < 60 * 240; ++frame) rig.Frames(1);
-        return player->Result();
-    }
-    GameStateType State() const { return rig.manager->CurrentGameStateType(); }
-
-    PitcherRig rig;
-    Engine::Ref<DrawingHarness> player;
-};
-
-void ExpectResult(const Harness& harness, const DrawingHarness::Outcome& outcome) {
-    EXPECT_TRUE(outcome.error.empty()) << outcome.error;
-    EXPECT_EQ(harness.State(), GameStateType::Result);
-    EXPECT_TRUE(std::filesystem::exists(outcome.png)) << outcome.png;
-    std::cout << outcome.picture << ": score " << outcome.score << ", " << outcome.stars << " stars, "
-              << outcome.png.string() << "\n";
-}
+using LevelTests::ExpectResult;
+using LevelTests::Harness;
 
 TEST(DrawingHarness, HeartIsDrawnThenDecoratedWithCinnamonToThreeStars) {
     Harness harness(LevelOf("Heart", {DrawTool()}, true));
@@ -99,7 +67,7 @@ TEST(DrawingHarness, AFloodOrAScribbleBesideTheHeartStaysBelowOneStar) {
         const std::vector<float> everywhere(512 * 512, 1.0f);
         PourPlan plan = c.flood ? PourPlan{{LiquidType::Milk, PourSolution::Walk(0.03f, 1, everywhere, 512)}}
                                 : GameplayTests::PicturePourRig::Offset(PourSolution::Solution(picture), c.du, 0.0f);
-        const auto& outcome = harness.Play(plan, std::string("brewdock-harness-") + c.name);
+        const auto& outcome = harness.Play(plan, Harness::Folder(std::string("brewdock-harness-") + c.name));
         ExpectResult(harness, outcome);
         EXPECT_LT(outcome.score, 0.3f);
     }
@@ -109,8 +77,9 @@ TEST(DrawingHarness, APictureWithoutItsAssetEndsWithItsErrorAndNothingPlayed) {
     Harness harness(LevelOf("None", {DrawTool()}, false));
     const auto& outcome = harness.Play();
     EXPECT_TRUE(harness.player->IsDone());
-    EXPECT_EQ(outcome.error, "System.IO.FileNotFoundException: Can't load PictureData for [None] in "
-                             "[Data/CoffeeSurface/Pictures/Picture_None]");
+    EXPECT_EQ(outcome.error,
+              "System.IO.FileNotFoundException: Can't load PictureData for [None] in "
+              "[Data/CoffeeSurface/Pictures/Picture_None]");
     EXPECT_NE(harness.State(), GameStateType::CoffeeDraw);
 }
 
