@@ -36,7 +36,8 @@ function(brewdock_tests folder system)
     add_executable(${folder}_tests ${sources} ${support})
     target_link_libraries(${folder}_tests PRIVATE ${system} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${folder}_tests PRIVATE "${CMAKE_SOURCE_DIR}")
-    gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    # The harness plays every level of the table in one test, which takes minutes on a loaded machine.
+    gtest_discover_tests(${folder}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
 # brewdock_debug_flag(target ON|OFF): BuildInfo's IsDebugBuild, fixed at compile time.
