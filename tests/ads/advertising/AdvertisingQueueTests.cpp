@@ -1,12 +1,16 @@
-// The shipped start-up queue with the advertising settings the game's start-up registers: the manager starts at
+// The shipped start-up queue with the A/B and advertising settings the game's start-up registers: the manager starts at
 // its turn on a scripted ad service and start-up completes.
 #include <gtest/gtest.h>
 
 #include "ads/advertising/AdvertisingServicesRegistration.h"
 #include "engine/resources/Resources.h"
+#include "framework/RequiredAbDataStorage.h"
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "game/flow/AdvertisingNecessaryInfo.h"
 #include "platform/device/DeviceServicesRegistration.h"
+#include "telemetry/abtest/AbTestServiceSettings.h"
+#include "telemetry/abtest/AbTestServicesRegistration.h"
+#include "telemetry/sampling/SamplingServicesRegistration.h"
 #include "tests/ads/advertising/AdvertisingFixture.h"
 #include "tests/telemetry/analytics/AnalyticsFixture.h"
 
@@ -26,6 +30,9 @@ protected:
         InitializationQueueConfiguration::RegisterAsset();
         ServiceClassRegistry::RegisterKnownServices();
         Modules::General::RegisterDeviceServices();
+        Modules::General::RequiredAbDataStorage::RegisterAsset();
+        Modules::AbTest::RegisterAbTestServices();
+        Modules::Analytics::RegisterSamplingServices();
         Modules::Advertising::RegisterAdvertisingServices();
     }
     void TearDown() override {
@@ -35,6 +42,9 @@ protected:
 
     // What the game's start-up registers before the queue runs, each ad service taking its turn.
     void RegisterGameSettings(const std::vector<std::shared_ptr<Modules::Advertising::IAdvertisingService>>& services) {
+        Services::CreateServiceSingleton<Modules::General::Abstraction::IAbTestServiceSettings,
+                                         Modules::AbTest::AbTestServiceSettings>(
+            std::make_shared<Modules::AbTest::AbTestServiceSettings>());
         Services::CreateServiceSingleton<Modules::General::Abstraction::IAnalyticsManagerSettings,
                                          Modules::Analytics::AnalyticsManagerSettings>(
             std::make_shared<Modules::Analytics::AnalyticsManagerSettings>());
