@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/advertising/AdPlacementSpec.h"
+#include "ads/advertising/AdPlacement.h"
 
 namespace Modules::Advertising {
 

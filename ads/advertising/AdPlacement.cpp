@@ -1,5 +1,5 @@
 // Building placements, alone or on a parent, and walking their rules.
-#include "ads/advertising/AdPlacementSpec.h"
+#include "ads/advertising/AdPlacement.h"
 
 #include <algorithm>
 #include <utility>
