@@ -153,7 +153,18 @@ TEST_F(GameWindowTest, KeysAndTypedTextReachInput) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::O));
 }
 
+// Other tests' windows open on the same display while the suite runs in parallel and take the focus at any moment;
+// only the events this test pushes (window 0) may reach the game here.
+int KeepOnlyPushedWindowEvents(void*, SDL_Event* event) {
+    return event->type != SDL_WINDOWEVENT || event->window.windowID == 0;
+}
+
 TEST_F(GameWindowTest, LosingFocusSendsFocusThenPauseAndComingBackUndoesThem) {
+    SDL_SetEventFilter(KeepOnlyPushedWindowEvents, nullptr);
+    struct ClearFilter {
+        ~ClearFilter() { SDL_SetEventFilter(nullptr, nullptr); }
+    } clearFilter;
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     std::vector<std::string> told;
     EngineHooks::AddFocusHook([&](bool focused) { told.push_back(focused ? "focus" : "unfocus"); });
     EngineHooks::AddPauseHook([&](bool paused) { told.push_back(paused ? "pause" : "resume"); });
