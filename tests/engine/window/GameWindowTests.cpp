@@ -165,11 +165,17 @@ TEST_F(GameWindowTest, LosingFocusSendsFocusThenPauseAndComingBackUndoesThem) {
         ~ClearFilter() { SDL_SetEventFilter(nullptr, nullptr); }
     } clearFilter;
     SDL_FlushEvent(SDL_WINDOWEVENT);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    // The display may have taken the focus away already while the window opened: start from a window in front.
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    Push(event);
+    event.window.event = SDL_WINDOWEVENT_RESTORED;
+    Push(event);
+    Frame();
     std::vector<std::string> told;
     EngineHooks::AddFocusHook([&](bool focused) { told.push_back(focused ? "focus" : "unfocus"); });
     EngineHooks::AddPauseHook([&](bool paused) { told.push_back(paused ? "pause" : "resume"); });
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     Push(event);
     event.window.event = SDL_WINDOWEVENT_MINIMIZED;  // already away: nothing more
