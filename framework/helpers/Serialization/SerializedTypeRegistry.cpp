@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/errors/Exception.h"
+#include "framework/helpers/Vaskel/JSONParser.h"
 
 namespace Modules::General::Serialization {
 
@@ -22,6 +23,11 @@ void AddBuiltIns(std::map<std::string, const Core::Type*, std::less<>>& types) {
          {KnownTypes::Object(), KnownTypes::Boolean(), KnownTypes::Char(), KnownTypes::SByte(), KnownTypes::Byte(),
           KnownTypes::Int16(), KnownTypes::UInt16(), KnownTypes::Int32(), KnownTypes::UInt32(), KnownTypes::Int64(),
           KnownTypes::UInt64(), KnownTypes::Single(), KnownTypes::Double(), KnownTypes::String()}) {
+        types[type->FullName()] = type;
+    }
+    // What the reader makes of untyped text: a value loaded without a type name is saved under one of these, and
+    // must load again after that save.
+    for (const Core::Type* type : {Vaskel::JSONParser::defaultDictionaryType(), KnownTypes::Object()->MakeArrayType()}) {
         types[type->FullName()] = type;
     }
 }

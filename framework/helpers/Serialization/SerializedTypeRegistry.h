@@ -8,7 +8,8 @@
 
 namespace Modules::General::Serialization {
 
-// Process-wide; any thread. The built-in value types, string and object are allowed from the start.
+// Process-wide; any thread. The built-in value types, string and object are allowed from the start, and so are
+// the dictionary and object array the JSON reader makes of untyped text.
 class SerializedTypeRegistry {
 public:
     SerializedTypeRegistry() = delete;

@@ -61,6 +61,17 @@ TEST(JSONSerializedValue, ReloadRebuildsTheValueWithTheStoredType) {
     EXPECT_FALSE(Stored("", "System.Int32").Value());
 }
 
+TEST(JSONSerializedValue, AnUntypedValueLoadsAgainAfterItWasSaved) {
+    for (const char* text : {R"({"a":[1]})", R"([1,"two",{"b":null}])"}) {
+        auto loaded = Stored(text, "");
+        ASSERT_TRUE(loaded.Value()) << text;
+        loaded.OnBeforeSerialize();
+        const auto reloaded = Stored(loaded.json, loaded.type);
+        ASSERT_TRUE(reloaded.Value()) << loaded.type;
+        EXPECT_EQ(reloaded.json, loaded.json);
+    }
+}
+
 TEST(JSONSerializedValue, OnlyAllowedTypesAreMadeFromAStoredName) {
     SerializedTypeRegistry::ResetForTests();
     const auto refused = Stored(R"({"beans":20})", "Cafe.Recipe");
