@@ -200,7 +200,14 @@ WebTransferOutcome TransferHttp(const WebRequestSpec& spec, const WebBodySink& s
     httplib::Request request = MakeRequest(spec, *url);
 
     std::optional<std::string> sinkFailure;
+    // A status line whose code is below 100 is no HTTP answer ("HTTP/1.1 000"): refused before any body arrives,
+    // so it never reads as a success.
+    std::optional<int> invalidStatus;
     request.response_handler = [&](const httplib::Response& response) {
+        if (response.status < 100) {
+            invalidStatus = response.status;
+            return false;
+        }
         outcome.responseCode = response.status;
         outcome.headers = JoinHeaders(response.headers);
         if (std::optional<uint64_t> length = ContentLength(response); length && sink.length) sink.length(*length);
@@ -229,7 +236,12 @@ WebTransferOutcome TransferHttp(const WebRequestSpec& spec, const WebBodySink& s
         if (outcome.result == Result::ProtocolError) outcome.error = StatusLine(response);
         return outcome;
     }
-    if (sinkFailure) {
+    if (invalidStatus) {
+        outcome.result = Result::ConnectionError;
+        outcome.responseCode = 0;
+        outcome.headers.clear();
+        outcome.error = "Received an invalid HTTP status code " + std::to_string(*invalidStatus);
+    } else if (sinkFailure) {
         outcome.result = Result::DataProcessingError;
         outcome.error = *sinkFailure;
     } else if (control.StopReason() != WebTransferStop::None) {

@@ -40,6 +40,11 @@ void JSONSerializedValue::OnAfterDeserialize() {
                                 "': " + error.Message());
         return;
     }
+    // Text that reads as none ("truj" for a boolean) leaves no value, but the stored texts stay for a later fix.
+    if (!read) {
+        _value = Core::Object();
+        return;
+    }
     SetValue(read);
 }
 

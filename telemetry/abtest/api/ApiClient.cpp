@@ -66,7 +66,7 @@ std::shared_ptr<AbTestManifest> ApiClient::ParseManifest(const std::string& text
     Json node;
     try {
         node = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {  // a syntax error, or a number beyond a double
         Modules::General::CustomDebug::Log(
             std::string("[ABTest] An error has occured while parsing ABTest manifest: ") + error.what());
         return nullptr;

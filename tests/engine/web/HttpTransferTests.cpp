@@ -119,6 +119,23 @@ TEST(HttpTransfer, FailuresWithoutAnAnswerAreConnectionErrorsWithCodeZero) {
     }
 }
 
+TEST(HttpTransfer, AStatusCodeBelowOneHundredIsNoAnswer) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HTTP/1.1 000 Nothing\r\nContent-Length: 2\r\n\r\nhi", "Received an invalid HTTP status code 0"},
+        {"HTTP/1.0 087 Odd\r\n\r\noops", "Received an invalid HTTP status code 87"},
+    };
+    for (const auto& [reply, error] : cases) {
+        SCOPED_TRACE(reply);
+        ScriptedHttpServer server;
+        server.Answer(ScriptedAnswer::Raw(reply));
+        auto request = Fetch(server.Url("/"));
+        EXPECT_EQ(request->result(), WebRequest::Result::ConnectionError);
+        EXPECT_EQ(request->error(), error);
+        EXPECT_EQ(request->responseCode(), 0);
+        EXPECT_TRUE(request->downloadHandler()->data().empty());
+    }
+}
+
 TEST(HttpTransfer, TheRequestLineCarriesTheTargetSafely) {
     ScriptedHttpServer server;
     struct Case {

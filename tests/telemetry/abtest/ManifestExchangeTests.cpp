@@ -195,12 +195,18 @@ TEST_F(ManifestExchangeTest, AValueOfTheWrongTypeIsSkippedAndTheServiceIsReady) 
 }
 
 TEST_F(ManifestExchangeTest, ABodyThatIsNotJsonCountsAsAnAnswerWithoutManifest) {
-    server.Answer(ScriptedAnswer::Status(200, "<html>gateway</html>"));
-    auto service = Start(Settings());
-    EXPECT_EQ(events->lines, (std::vector<std::string>{Joined("hardcoded", "0", "")}));
-    EXPECT_EQ(StoredGroup(*service), "hardcoded");
-    EXPECT_EQ(service->RemoteManifestModel(), nullptr);
-    EXPECT_EQ(Stored("ab_test_manifest_storage"), "null");
+    // A number no double holds is as unreadable as a gateway's page.
+    for (const char* body : {"<html>gateway</html>", R"({"config":{"Version":"3","Data":{"x":1e999}}})"}) {
+        SCOPED_TRACE(body);
+        Restart();
+        Engine::PlayerPrefs::DeleteAll();  // a first start each time
+        server.Answer(ScriptedAnswer::Status(200, body));
+        auto service = Start(Settings());
+        EXPECT_EQ(events->lines, (std::vector<std::string>{Joined("hardcoded", "0", "")}));
+        EXPECT_EQ(StoredGroup(*service), "hardcoded");
+        EXPECT_EQ(service->RemoteManifestModel(), nullptr);
+        EXPECT_EQ(Stored("ab_test_manifest_storage"), "null");
+    }
 }
 
 TEST_F(ManifestExchangeTest, StoredDataThatDoesNotConvertGivesTheDefaultManifest) {

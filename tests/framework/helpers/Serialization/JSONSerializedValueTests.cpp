@@ -95,6 +95,11 @@ TEST(JSONSerializedValue, UnreadableTextLeavesNoValueAndKeepsTheText) {
     EXPECT_FALSE(broken.Value());
     EXPECT_EQ(broken.json, "[1,");
     EXPECT_EQ(broken.type, "System.Object");
+    // Text the reader takes for none, rather than refusing it, keeps the stored texts too.
+    const auto misspelt = Stored("truj", "System.Boolean");
+    EXPECT_FALSE(misspelt.Value());
+    EXPECT_EQ(misspelt.json, "truj");
+    EXPECT_EQ(misspelt.type, "System.Boolean");
 }
 
 TEST(JSONSerializedValue, BeforeSaveRefreshesTheTextFromTheLiveValue) {
