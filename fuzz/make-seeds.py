@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of fuzz/corpus/ from the shipped assets and small hand-made samples of each format.
+
+Run from the repository root after an asset format changes; the seeds are committed, what fuzzing finds is not.
+"""
+import json
+import re
+import pathlib
+import shutil
+import struct
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+RESOURCES = ROOT / "assets" / "Resources"
+
+
+def bson_document(fields):
+    """A BSON document of string and 32-bit integer fields."""
+    body = b""
+    for name, value in fields.items():
+        key = name.encode() + b"\0"
+        if isinstance(value, int):
+            body += b"\x10" + key + struct.pack("<i", value)
+        else:
+            text = value.encode() + b"\0"
+            body += b"\x02" + key + struct.pack("<i", len(text)) + text
+    return struct.pack("<i", len(body) + 5) + body + b"\0"
+
+
+def wav(channels, bits, frames):
+    """A PCM WAVE file of a short rising ramp."""
+    width = bits // 8
+    samples = b""
+    for frame in range(frames):
+        for _ in range(channels):
+            samples += bytes([frame * 40 % 256]) if bits == 8 else struct.pack("<h", frame * 2000 - 16000)
+    fmt = struct.pack("<HHIIHH", 1, channels, 8000, 8000 * channels * width, channels * width, bits)
+    chunks = b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(samples)) + samples
+    return b"RIFF" + struct.pack("<I", 4 + len(chunks)) + b"WAVE" + chunks
+
+
+def shipped(pattern, limit, largest=64 * 1024):
+    files = sorted(p for p in RESOURCES.rglob(pattern) if p.stat().st_size <= largest)
+    return [p.read_bytes() for p in files[:limit]]
+
+
+def seeds():
+    assets_json = shipped("*.json", 1000)
+    manifest = (b'{"config":{"Version":"3","Data":{"minlevelforinterstitialshowing":5}},'
+                b'"ab_test":{"percent":100,"data":{"A":{"distributionPercent":60,"MINLEVELFORINTERSTITIALSHOWING":7},'
+                b'"B":{"distributionPercent":40}}}}')
+    video = b'{"ContentType": "VIDEO", "PortraitUrl": "p.mp4", "LandscapeUrl": "l.mp4"}'
+    image = b'{"ContentType": "IMAGE", "PortraitUrl": "p.png", "LandscapeUrl": "l.png"}'
+    promotion = lambda app, art: b'{"AppBundleId": "' + app + b'", "Priority": 1, "Arts": [' + art + b"]}"
+    levels = json.loads(next(RESOURCES.rglob("Data_Levels.json")).read_text())
+    table = (ROOT / "game" / "levels" / "AdvertisingAbTestDataLevels5.cpp").read_text()
+    built_in_table = re.search(r'R"json\((.*?)\)json"', table, re.S).group(1).encode()
+    return {
+        "json_compact": assets_json[:40] + [b'{"a":[1,2.5,-3e-7,true,false,null],"b":{"c":"\\u00e9\\n"}}', b"[]", b'"x"'],
+        "serialized_value": [b"System.Int32\n42", b"System.String\n\"latte\"", b"System.Double\n0.1",
+                             b"System.Boolean\ntrue", b"System.Object\n{\"a\":[1,2]}", b"\n[1,\"two\"]"],
+        "base64": [b"", b"TWlsaw==", b"Q29mZmVl", b"SG9uZXkh\r\nU3Rhcg==", b"A===", b"////"],
+        "csv": [b"key,en,de\nhello,Hello,Hallo\n[@comment] a note\nquote,\"a\"\",\"\"b\",c\n", b",,\n\r\n"],
+        "version": [b"1.2.3", b"1.02", b" 3.1", b"1.2.3.4", b"+1.0", b"2147483647.0", b"1..2", b"-1.0"],
+        "deep_link": [b"id\nmyapp://host/path/to?id=1&x=2", b"x\nmyapp://open?x=1&x=2", b"\nmyapp://a/b/c",
+                      b"userid\nbrewdock://promo/cafe?userid=7&ref=a=b"],
+        "data_source": [b"\0" + b'{"name":"saved","level":7}', b"\0{}", b"\0",
+                        b"\1" + bson_document({"name": "saved", "level": 7}), b"\1" + bson_document({})],
+        "persistent_storage": [b'{"install_id":"abc","install_date":"2026-12-28"}', b"{}", b"[1]", b"", b"{\"k\":3}"],
+        "player_prefs": [b"1", b"0", b"0.5", b"1E+308", b"NaN", b"637000000000000000", b"-9223372036854775808",
+                         b"[1,2,3]", b""],
+        "image": shipped("*.png", 6, 4 * 1024),
+        "wav": [wav(1, 8, 16), wav(2, 16, 16), wav(1, 16, 1)],
+        "guid_map": [b'{"0123456789abcdef0123456789abcdef":"Assets/Resources/Sprites/Cup.png"}', b"{}", b"[]"],
+        "level_table": [built_in_table, json.dumps(levels.get("levels", [])).encode(), b"[]", b"null", b"[0.3, 0.6, 0.9]",
+                        b'"FirstLaunch"', b"2"] + shipped("Data_Levels.json", 1),
+        "remote_config": [b'{"minLevelForInterstitialShowing":5,"isNeedShowInterstitialAfterResult":true,'
+                          b'"countStarsByPercentProgress":"[0.3, 0.6, 0.9]","levels5":"[]"}', b"{}", b"[]"],
+        "ab_manifest": [manifest, b'{"config":{"Version":"12","Data":{"IsApplicationEnabled":false}}}', b"null",
+                        b'{"ab_test":{"percent":"x"}}'],
+        "http_response": [b"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello",
+                          b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n",
+                          b"HTTP/1.1 304 Not Modified\r\nETag: \"12\"\r\n\r\n",
+                          b"HTTP/1.0 500 Internal Server Error\r\n\r\noops"],
+        "saved_games": [b'{"stars":12,"money":350.5,"sound":true,"name":"Ann","when":"2026-12-28T07:30:00Z","none":null}',
+                        b"null", b"{}", b'{"n":"NaN","i":"Infinity"}'],
+        "crosspromo_config": [b'{"xPromo_Inter": [' + promotion(b"a", video) + b"," + promotion(b"b", image) + b"]}",
+                              b'{"xPromo_Window": [' + promotion(b"c", video) + b"]}", b"{}", b"null"],
+        "data_asset": assets_json,
+    }
+
+
+JSON_TOKENS = ["{", "}", "[", "]", ":", ",", '"', "true", "false", "null", "-0", "1e308", "0.1", "\\u0000",
+               "\\ud800", '\\"', "\\\\"]
+
+
+def json_keys(texts):
+    """Every member name the given JSON texts use, as quoted tokens."""
+    keys = set()
+    for text in texts:
+        keys.update(re.findall(rb'"([A-Za-z_$][A-Za-z0-9_$]{0,40})"\s*:', text))
+    return sorted(k.decode() for k in keys)
+
+
+def dictionary_entry(token):
+    """libFuzzer's quoted form of a token given as its literal text."""
+    escaped = ""
+    for byte in token.encode():
+        if byte in (0x22, 0x5C):
+            escaped += "\\" + chr(byte)
+        elif 0x20 <= byte < 0x7F:
+            escaped += chr(byte)
+        else:
+            escaped += f"\\x{byte:02X}"
+    return '"' + escaped + '"'
+
+
+def dictionaries(corpora):
+    record = (ROOT / "game" / "levels" / "AdvertisingAbTestData.h").read_text()
+    record_members = sorted(set(re.findall(r"^\s+[\w:<>, ]+?\s(\w+) = ", record, re.M)))
+    json_targets = ["json_compact", "serialized_value", "data_source", "persistent_storage", "level_table",
+                    "remote_config", "ab_manifest", "saved_games", "crosspromo_config", "data_asset", "guid_map"]
+    made = {target: JSON_TOKENS + json_keys(corpora[target]) for target in json_targets}
+    made["remote_config"] += record_members
+    made["serialized_value"] += ["System.Int32", "System.String", "System.Double", "System.Boolean", "System.Int64",
+                                 "System.Object", "System.Char", "System.Single", "System.UInt64"]
+    made["http_response"] = ["HTTP/1.1 ", "HTTP/1.0 ", " 200 OK", "\r\n", "\r\n\r\n", "Content-Length: ",
+                             "Transfer-Encoding: chunked", "Connection: close", "ETag: ", "0\r\n\r\n",
+                             "Content-Type: application/json", "Location: "]
+    made["deep_link"] = ["://", "/", "?", "&", "=", "\n", "myapp", "host", "id"]
+    made["version"] = [".", "+", "-", " ", "0", "2147483647", "2147483648"]
+    made["csv"] = [",", '"', '","', '""', "\n", "\r", "[@comment]"]
+    made["player_prefs"] = ["E+", "E-", "NaN", "Infinity", "-", ".", "9223372036854775807", "[", "]", ","]
+    return made
+
+
+def main():
+    corpora = seeds()
+    for target, inputs in corpora.items():
+        folder = CORPUS / target
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        for index, data in enumerate(inputs):
+            (folder / f"seed-{index:03d}").write_bytes(data)
+        print(f"{target}: {len(inputs)} seeds")
+    folder = ROOT / "fuzz" / "dictionaries"
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir(parents=True)
+    for target, tokens in dictionaries(corpora).items():
+        lines = [dictionary_entry(token) for token in tokens]
+        (folder / f"{target}.dict").write_text("\n".join(dict.fromkeys(lines)) + "\n")
+
+
+if __name__ == "__main__":
+    main()
