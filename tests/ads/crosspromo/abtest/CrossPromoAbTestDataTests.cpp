@@ -1,6 +1,7 @@
 // The cross-promotion record: its defaults, and how the remote configuration fills it by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "ads/crosspromo/abtest/CrossPromoAbTestData.h"
 #include "framework/RequiredAbDataStorage.h"
 #include "telemetry/abtest/AbTestDataJson.h"
+#include "telemetry/abtest/AbTestServiceSettings.h"
 
 using CrossPromo::CrossPromoAbTestData;
 using CrossPromo::Placement;
@@ -110,4 +112,19 @@ TEST(CrossPromoAbTestData, TheRequiredRecordsFindTheClassByItsQualifiedName) {
     storage.AddTestData(Core::TypeOf<CrossPromoAbTestData>());
     EXPECT_EQ(storage.RequiredAbDataClasses(), std::vector<std::string>{"CrossPromo.CrossPromoAbTestData, CrossPromo"});
     EXPECT_EQ(storage.GetAllTestDataTypes(), std::vector<const Core::Type*>{Core::TypeOf<CrossPromoAbTestData>()});
+}
+
+TEST(CrossPromoAbTestData, TheShippedRequiredListNamesItAndTheGamesObjectTakesTheDefaultsPlace) {
+    Modules::General::RequiredAbDataStorage::RegisterAsset();
+    CrossPromoAbTestData::RegisterTestDataClass();
+    Modules::AbTest::AbTestServiceSettings settings;
+    auto isCrossPromo = [](const auto& record) { return std::dynamic_pointer_cast<CrossPromoAbTestData>(record); };
+    auto held = settings.TestData();
+    ASSERT_EQ(std::count_if(held.begin(), held.end(), isCrossPromo), 1) << "a default one from the shipped list";
+
+    auto record = std::make_shared<CrossPromoAbTestData>();
+    settings.SetTestData({record});
+    held = settings.TestData();
+    EXPECT_EQ(std::count_if(held.begin(), held.end(), isCrossPromo), 1);
+    EXPECT_NE(std::find(held.begin(), held.end(), record), held.end());
 }
