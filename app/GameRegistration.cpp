@@ -3,6 +3,7 @@
 #include "ads/advertising/AdvertisingServicesRegistration.h"
 #include "ads/crosspromo/CrossPromoSettings.h"
 #include "ads/crosspromo/InternalSettings.h"
+#include "ads/crosspromo/abtest/CrossPromoAbTestData.h"
 #include "android/AndroidRuntime.h"
 #include "app/PlayScene.h"
 #include "engine/tween/TweenManager.h"
@@ -64,6 +65,7 @@ void RegisterGame() {
     Modules::General::RegisterDeviceServices();
     Modules::Analytics::RegisterAnalyticsServices();
     Modules::AbTest::RegisterAbTestServices();
+    CrossPromo::CrossPromoAbTestData::RegisterTestDataClass();
     Modules::Analytics::RegisterSamplingServices();
     Modules::Firebase::RegisterFirebaseAssets();
     Modules::Adjust::RegisterAdjustAssets();

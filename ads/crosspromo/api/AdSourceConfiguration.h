@@ -1,4 +1,4 @@
-// One format's promoted apps as the server sent them, sorted by priority once, the first time they are asked for.
+// One format's promoted apps as the server sent them, sorted by priority once, the first time a queue is made.
 #pragma once
 
 #include <algorithm>
@@ -7,31 +7,33 @@
 #include <vector>
 
 #include "ads/crosspromo/api/AdData.h"
+#include "ads/crosspromo/api/AdImpressionWaterfall.h"
+#include "ads/crosspromo/api/IAdSourceConfiguration.h"
 
 namespace CrossPromo::ApiClient {
 
 // Ascending priority; a stable sort keeps the server's order among equals.
 struct PrioritizedAdDataComparer {
-    bool operator()(const std::shared_ptr<IPrioritizedAdData>& a, const std::shared_ptr<IPrioritizedAdData>& b) const {
-        return a->Priority() < b->Priority();
+    bool operator()(const IPrioritizedAdData& a, const IPrioritizedAdData& b) const {
+        return a.Priority() < b.Priority();
     }
 };
 
-template <class TRecord>
-class AdSourceConfiguration {
+template <class TRecord, class TData>
+class AdSourceConfiguration final : public IAdSourceConfiguration<TData> {
 public:
     explicit AdSourceConfiguration(std::vector<std::shared_ptr<TRecord>> records) : adData(std::move(records)) {}
 
-    // The records in queue order: sorted on the first call, the same list afterwards. The rotating queue of the
-    // ad sources is made over this list.
-    const std::vector<std::shared_ptr<TRecord>>& SortedAdData() {
+    std::shared_ptr<IAdImpressionQueue<TData>> CreateAdImpressionQueue() override {
         if (!isSorted) {
             std::stable_sort(adData.begin(), adData.end(),
-                             [](const auto& a, const auto& b) { return PrioritizedAdDataComparer()(a, b); });
+                             [](const auto& a, const auto& b) { return PrioritizedAdDataComparer()(*a, *b); });
             isSorted = true;
         }
-        return adData;
+        return std::make_shared<AdImpressionWaterfall<TData>>(
+            std::vector<std::shared_ptr<TData>>(adData.begin(), adData.end()));
     }
+
     const std::vector<std::shared_ptr<TRecord>>& AdData() const { return adData; }  // as received until sorted
     bool IsSorted() const { return isSorted; }
 
@@ -40,7 +42,7 @@ private:
     bool isSorted = false;
 };
 
-using InterstitialAdSourceConfiguration = AdSourceConfiguration<InterstitialAdData>;
-using InGameVideoAdSourceConfiguration = AdSourceConfiguration<InGameVideoAdData>;
+using InterstitialAdSourceConfiguration = AdSourceConfiguration<InterstitialAdData, IInterstitialAdData>;
+using InGameVideoAdSourceConfiguration = AdSourceConfiguration<InGameVideoAdData, IInGameVideoAdData>;
 
 }  // namespace CrossPromo::ApiClient

@@ -14,8 +14,8 @@ class IAdSourcesConfigurationContext {
 public:
     virtual ~IAdSourcesConfigurationContext() = default;
     virtual const std::vector<AdType>& AffectedAdTypes() const = 0;
-    virtual std::shared_ptr<InterstitialAdSourceConfiguration> Interstitial() const = 0;  // null when not affected
-    virtual std::shared_ptr<InGameVideoAdSourceConfiguration> InGameVideo() const = 0;    // null when not affected
+    virtual std::shared_ptr<IInterstitialAdSourceConfiguration> Interstitial() const = 0;  // null when not affected
+    virtual std::shared_ptr<IInGameVideoAdSourceConfiguration> InGameVideo() const = 0;    // null when not affected
 };
 
 class AdSourcesConfiguration final : public IAdSourcesConfigurationContext {
@@ -24,8 +24,11 @@ public:
     explicit AdSourcesConfiguration(const std::string& json);
 
     const std::vector<AdType>& AffectedAdTypes() const override { return affectedAdTypes; }
-    std::shared_ptr<InterstitialAdSourceConfiguration> Interstitial() const override { return interstitial; }
-    std::shared_ptr<InGameVideoAdSourceConfiguration> InGameVideo() const override { return inGameVideo; }
+    std::shared_ptr<IInterstitialAdSourceConfiguration> Interstitial() const override { return interstitial; }
+    std::shared_ptr<IInGameVideoAdSourceConfiguration> InGameVideo() const override { return inGameVideo; }
+    // The same configurations with their records, for readers of the server's answer itself.
+    const std::shared_ptr<InterstitialAdSourceConfiguration>& InterstitialRecords() const { return interstitial; }
+    const std::shared_ptr<InGameVideoAdSourceConfiguration>& InGameVideoRecords() const { return inGameVideo; }
 
 private:
     std::vector<AdType> affectedAdTypes;

@@ -17,12 +17,7 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
-void Read(const nlohmann::json& object, const char* key, OptionalText& field) {
-    const nlohmann::json* value = FindMember(object, key);
-    if (!value || value->is_null()) return;
-    if (!value->is_string()) throw Core::FormatException(std::string("\"") + key + "\" is not a text.");
-    field = value->get<std::string>();
-}
+void Read(const nlohmann::json& object, const char* key, OptionalText& field) { ReadText(object, key, field); }
 
 void Read(const nlohmann::json& object, const char* key, int& field) {
     const nlohmann::json* value = FindMember(object, key);
@@ -85,6 +80,13 @@ const nlohmann::json* FindMember(const nlohmann::json& object, const std::string
         if (EqualIgnoringCase(it.key(), key)) return &it.value();
     }
     return nullptr;
+}
+
+void ReadText(const nlohmann::json& object, const char* key, OptionalText& field) {
+    const nlohmann::json* value = FindMember(object, key);
+    if (!value || value->is_null()) return;
+    if (!value->is_string()) throw Core::FormatException(std::string("\"") + key + "\" is not a text.");
+    field = value->get<std::string>();
 }
 
 AdSourcesConfigurationModel AdSourcesConfigurationModel::Parse(const std::string& body) {

@@ -49,5 +49,7 @@ struct AdSourcesConfigurationModel {
 
 // The value under key (exact, then any letter case), or null.
 const nlohmann::json* FindMember(const nlohmann::json& object, const std::string& key);
+// The text under key into field; absent or null leaves field as it is, any other kind throws FormatException.
+void ReadText(const nlohmann::json& object, const char* key, OptionalText& field);
 
 }  // namespace CrossPromo::ApiClient

@@ -60,12 +60,15 @@ TEST(AdSourcesConfiguration, RecordsAreQueuedByAscendingPriorityAndEqualsKeepThe
     AdSourcesConfiguration configuration(R"({"xPromo_Inter": [)" + Promotion("three", 3, kVideo) + "," +
                                          Promotion("one", 1, kVideo) + "," + Promotion("twoA", 2, kVideo) + "," +
                                          Promotion("twoB", 2, kVideo) + "]}");
-    auto source = configuration.Interstitial();
+    auto source = configuration.InterstitialRecords();
     ASSERT_TRUE(source);
     EXPECT_FALSE(source->IsSorted());
     EXPECT_EQ(AppIds(source->AdData()), (std::vector<std::string>{"three", "one", "twoA", "twoB"}));
-    EXPECT_EQ(AppIds(source->SortedAdData()), (std::vector<std::string>{"one", "twoA", "twoB", "three"}));
+    auto queue = configuration.Interstitial()->CreateAdImpressionQueue();
+    EXPECT_EQ(AppIds(queue->Queue()), (std::vector<std::string>{"one", "twoA", "twoB", "three"}));
     EXPECT_TRUE(source->IsSorted());
+    EXPECT_EQ(AppIds(source->AdData()), (std::vector<std::string>{"one", "twoA", "twoB", "three"}));
+    EXPECT_NE(configuration.Interstitial()->CreateAdImpressionQueue(), queue);
 }
 
 TEST(AdSourcesConfiguration, AnInterstitialTakesTheFirstCreativeOfEachKind) {
@@ -78,7 +81,7 @@ TEST(AdSourcesConfiguration, AnInterstitialTakesTheFirstCreativeOfEachKind) {
         {"AppBundleId": "video-only", "Arts": [)" +
         kVideo + "]}]}");
     ASSERT_TRUE(configuration.Interstitial());
-    const auto& records = configuration.Interstitial()->AdData();
+    const auto& records = configuration.InterstitialRecords()->AdData();
     ASSERT_EQ(records.size(), 2u);
     const auto& full = *records[0];
     EXPECT_EQ(full.AppId(), "com.maker.tea");
@@ -109,15 +112,15 @@ TEST(AdSourcesConfiguration, ContentTypesAreExactAndTheWindowLooksOnlyAtTheFirst
                                          Promotion("video-first", 0, kVideo + "," + kImage) + "]}");
     EXPECT_EQ(configuration.Interstitial(), nullptr);
     ASSERT_TRUE(configuration.InGameVideo());
-    EXPECT_EQ(AppIds(configuration.InGameVideo()->AdData()), std::vector<std::string>{"video-first"});
-    EXPECT_EQ(configuration.InGameVideo()->AdData()[0]->VideoLandscapeUrl(), "l.mp4");
+    EXPECT_EQ(AppIds(configuration.InGameVideoRecords()->AdData()), std::vector<std::string>{"video-first"});
+    EXPECT_EQ(configuration.InGameVideoRecords()->AdData()[0]->VideoLandscapeUrl(), "l.mp4");
 }
 
 TEST(AdSourcesConfiguration, CamelCaseKeysReadAsTheDeclaredNames) {
     AdSourcesConfiguration configuration(
         R"({"xpromo_inter": [{"appBundleId": "camel", "priority": 4, "arts": [{"contentType": "VIDEO", "portraitUrl": "c.mp4"}]}]})");
     ASSERT_TRUE(configuration.Interstitial());
-    const auto& record = *configuration.Interstitial()->AdData()[0];
+    const auto& record = *configuration.InterstitialRecords()->AdData()[0];
     EXPECT_EQ(record.AppId(), "camel");
     EXPECT_EQ(record.Priority(), 4);
     EXPECT_EQ(record.VideoPortraitUrl(), "c.mp4");

@@ -1,0 +1,19 @@
+// The places of the in-game video window; flags, so a layout can be asked for a set of places.
+#pragma once
+
+#include "core/types/TypeOf.h"
+
+namespace CrossPromo {
+
+enum class Placement { None = 0, InGame = 1, MainMenu = 2, StartLevel = 4, FinishLevel = 8, RewardedWindow = 16 };
+
+BREWDOCK_ENUM(Placement, "CrossPromo", "Placement") {
+    type.Value("None", Placement::None)
+        .Value("InGame", Placement::InGame)
+        .Value("MainMenu", Placement::MainMenu)
+        .Value("StartLevel", Placement::StartLevel)
+        .Value("FinishLevel", Placement::FinishLevel)
+        .Value("RewardedWindow", Placement::RewardedWindow);
+}
+
+}  // namespace CrossPromo
