@@ -65,7 +65,7 @@ void AddRoom(const Ref<GameObject>& cafe) {
     Slab(cafe, "Back wall over the door", Vector3(DoorWidth, RoomHeight - DoorHeight, 2), wall,
          Vector3(DoorX, floorY + DoorHeight + (RoomHeight - DoorHeight) / 2, BackWallZ + 1));
     Slab(cafe, "Street", Vector3(DoorWidth + 20, DoorHeight + 10, 2), Color(0.62f, 0.8f, 0.92f, 1.0f),
-         Vector3(DoorX, floorY + DoorHeight / 2, BackWallZ + 60));
+         Vector3(DoorX, floorY + DoorHeight / 2, BackWallZ + 100));
     Slab(cafe, "Left wall", Vector3(2, RoomHeight, 330), Shade(wall, 0.92f),
          Vector3(-RoomHalfWidth - 1, floorY + RoomHeight / 2, 70));
     Slab(cafe, "Right wall", Vector3(2, RoomHeight, 330), Shade(wall, 0.92f),
@@ -115,7 +115,8 @@ void AddQueue(const Ref<GameObject>& cafe, CafeRoots& roots) {
     }
     roots.characterAppearRoot = Anchor(cafe, "Character appear root", CafeTemplates::QueueStart);
     roots.characterExitRoot =
-        Anchor(cafe, "Character exit root", Vector3(DoorX, -CafeTemplates::FloorDepth, BackWallZ + 40));
+        // Out in the street, clear of the doorway's volume, so the leaves close behind a leaving customer.
+        Anchor(cafe, "Character exit root", Vector3(DoorX, -CafeTemplates::FloorDepth, BackWallZ + 75));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The shipped café at its levels: every anchor of the room carries the object of its type's level, and the game
 // camera's menu view of the starting café and of the finished one ($BREWDOCK_PNG_DIR, else the temporary folder's
-// "brewdock-cafe") shows the furniture change.
+// "brewdock-cafe") shows the furniture change; a picture of the finished drink's take-away copy on the counter.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,6 +85,17 @@ TEST_F(CafeLevels, TheMenuViewShowsTheStartingAndTheFinishedCafe) {
         if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 30) ++changed;
     }
     EXPECT_GT(changed, 540 * 960 / 20) << "the furniture looks the same";
+}
+
+TEST_F(CafeLevels, TheFinishedDrinksCopyStandsOnTheCounterInThePlayersPlace) {
+    rig.PaintPicture();
+    auto cafe = Services::Cafe()->ActiveCafe();
+    cafe->SetVisibleCupAndTray(false);
+    Services::Cafe()->TakeCupHelper().CreateTakeableCup(CupType::Default, ThemeType::First,
+                                                        *Services::Level()->CurrentLevelInfo(), rig.controller, {});
+    rig.Frames(2);
+    auto view = MenuView();
+    ASSERT_TRUE(view->WritePng((GameplayTests::PourPngFolder("brewdock-cafe") / "cafe_take_away_cup.png").string()));
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/loop/FrameLoop.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/tween/TweenManager.h"
 #include "game/cafe/CafeRoots.h"
 #include "game/cafe/CafeService.h"
 #include "gameplay/CoffeeBackgroundController.h"
+#include "gameplay/LayerManager.h"
 #include "tests/gameplay/CupRig.h"
 
 namespace {
@@ -44,6 +46,22 @@ TEST_F(CafeScene, EveryAnchorIsPublishedAndTheQueuePathRunsFromTheDoorToTheCount
     EXPECT_GT(front.z, CafeRoots::TrayRoot()->position().z + 20.0f);
     ASSERT_TRUE(TheCafe()->DoorController());
     EXPECT_TRUE(TheCafe()->DoorController()->leftDoorRoot);
+}
+
+TEST_F(CafeScene, TheDoorOpensForACustomerAppearingInTheDoorwayAndClosesOnceItIsOutInTheStreet) {
+    auto door = TheCafe()->DoorController();
+    const auto closed = door->leftDoorRoot->rotation();
+    auto customer = Engine::GameObject::Create("Customer");
+    customer->SetLayer(LayerManager::CharacterLayer());
+    customer->AddComponent<Engine::BoxCollider>()->SetSize(Vector3(30.0f, 140.0f, 30.0f));
+    customer->transform()->SetPosition(TheCafe()->CharactersQueue()->AppearCharacterPosition() +
+                                       Vector3(0.0f, 70.0f, 0.0f));
+    Seconds(0.3f);
+    EXPECT_LT(Engine::Quaternion::Angle(door->leftDoorRoot->rotation(), door->leftDoorToPositionRoot->rotation()),
+              0.5f);
+    customer->transform()->SetPosition(CafeRoots::CharacterExitRoot()->position() + Vector3(0.0f, 70.0f, 0.0f));
+    Seconds(0.3f);
+    EXPECT_LT(Engine::Quaternion::Angle(door->leftDoorRoot->rotation(), closed), 0.5f);
 }
 
 TEST_F(CafeScene, TheCachedCupAnchorsGoWithTheCafe) {
