@@ -8,8 +8,10 @@
 #include "game/cafe/CafeService.h"
 #include "game/levels/LevelInfoExtensions.h"
 #include "gameplay/CoffeeBackgroundController.h"
+#include "gameplay/CoffeeDecorator.h"
 #include "gameplay/CoffeeSurfaceMesh.h"
 #include "gameplay/CoffeeSurfacePreviewController.h"
+#include "gameplay/DecorationObjectSprinkle.h"
 #include "tests/gameplay/CupRig.h"
 
 namespace {
@@ -90,6 +92,24 @@ TEST_F(TakeAwayCup, TheLiquidStandsAsHighAsInThePlayersCupNeverAboveTheBorder) {
         const Vector3 anchor = surface->transform()->position();
         EXPECT_NEAR(surface->Surface()->transform()->position().y, anchor.y - c.below, 1e-4f);
     }
+}
+
+TEST_F(TakeAwayCup, TheToppingsMoveOntoTheCopy) {
+    using GameplayTests::DrawTool;
+    using GameplayTests::LevelOf;
+    Engine::PlayerPrefs::SetString(PlayerDataService::UnlockedSprinklesKey, "[1]");  // cinnamon alone
+    rig.UseLevels({LevelOf("Heart", {DrawTool()}, true), LevelOf("Tulip", {DrawTool()}, true)});
+    rig.PaintPicture();
+    Services::Level()->NextLevelStage();
+    auto decorator = rig.coffee->CoffeeDecorator();
+    ASSERT_TRUE(decorator);
+    ASSERT_FALSE(decorator->DecorationObjects().empty());
+    auto cinnamon = decorator->DecorationObjects()[0].As<DecorationObjectSprinkle>();
+    ASSERT_TRUE(cinnamon);
+    Helper().CreateTakeableCup(CupType::Default, ThemeType::First, *Services::Level()->CurrentLevelInfo(),
+                               rig.controller, decorator);
+    // The specks now settle on the copy's liquid.
+    EXPECT_EQ(cinnamon->decorParticleSystem->collision().GetPlane(0), Surface()->Surface()->transform());
 }
 
 TEST_F(TakeAwayCup, ANewCopyReplacesThePreviousCupAndPicture) {
