@@ -26,7 +26,29 @@ void CopyLocalPlacement(const Engine::Ref<Engine::Transform>& from, const Engine
 void CafeRoots::Initialize() {
     bumpSource = bumpSourceRoot;
     previewCup = previewCupRoot;
+    characterMoveRoots = characterMovePoints;
+    characterMovePointPositions.clear();
+    for (const auto& point : characterMovePoints) {
+        characterMovePointPositions.push_back(point ? point->position() : Engine::Vector3::zero);
+    }
+    characterAppear = characterAppearRoot;
+    characterExit = characterExitRoot;
+    takeCup = takeCupRoot;
+    takeTray = takeTrayRoot;
     tray = trayRoot;
+    trayHidden = trayHiddenRoot;
+    startCameraLook = startCameraLookRoot;
+    observationCameraLook = cameraObservationRoot;
+}
+
+void CafeRoots::OnDestroy() {
+    // An older café going after a newer one was set up leaves the newer one's anchors alone.
+    if (tray != trayRoot) return;
+    if (cachedRoots) Engine::Object::Destroy(cachedRoots->gameObject());
+    cachedRoots = {};
+    cachedCup = {};
+    cachedPreviewCamera = {};
+    cachedLookCupCamera = {};
 }
 
 void CafeRoots::CachedCupRoots(const Engine::Ref<Tray>& onTray, const Engine::Ref<Cup>& cup) {

@@ -5,10 +5,11 @@
 #include "core/events/Event.h"
 #include "engine/objects/Ref.h"
 #include "game/cafe/Cafe.h"
+#include "game/cafe/CafeTakeCupHelper.h"
 
 class CafeService {
 public:
-    CafeService() = default;
+    CafeService() : takeCupHelper(*this) {}
     CafeService(const CafeService&) = delete;
     CafeService& operator=(const CafeService&) = delete;
 
@@ -22,6 +23,8 @@ public:
 
     // None until CreateCafeSpace has set a café up.
     Engine::Ref<Cafe> ActiveCafe() const { return cafe; }
+    // The builder of the finished drink's take-away copy.
+    CafeTakeCupHelper& TakeCupHelper() { return takeCupHelper; }
 
     // Buys the next café level: its price leaves the money (the menu guards affordability), the level goes up and
     // OnCafeUpgrade is raised; false at the last level. The objects change only with ShowCafeObjectUpgrade.
@@ -37,4 +40,5 @@ private:
     void LoadCafeUpgrades(int level);
 
     Engine::Ref<Cafe> cafe;
+    CafeTakeCupHelper takeCupHelper;
 };
