@@ -2,6 +2,8 @@
 // interstitial's late close button, and where the banner goes on the chosen phone.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "ads/advertising/AdModuleImplementors.h"
 #include "ads/simulator/AdvertisingEditorCanvas.h"
 #include "ads/simulator/AdvertisingEditorRegistration.h"
@@ -231,4 +233,36 @@ TEST(SimpleTimer, RunsItsCallbackOnceWhenTheTimeRunsOutAndAtOnceForNoTime) {
     timer.CustomUpdate(0.25f);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(timer.RemainingTime(), 0.0f);
+}
+
+TEST_F(AdSimulatorTest, ASecondShowBeforeTheReloadIsStillDisplayed) {
+    Start();
+    auto& interstitial =
+        dynamic_cast<Modules::Advertising::InterstitialModuleImplementor&>(Module(AdModule::Interstitial));
+    interstitial.ShowInterstitial("level_start");
+    PressEscape();
+    ASSERT_FALSE(interstitial.IsInterstitialAvailable());
+    interstitial.ShowInterstitial("level_start");
+    Frame(0.25f);
+
+    EXPECT_TRUE(Canvas()->IsAdModuleShowing(AdModule::Interstitial));
+    EXPECT_EQ(shows, (std::vector<std::string>{"Interstitial Success", "Interstitial Success"}));
+}
+
+TEST_F(AdSimulatorTest, TheSettingsAssetChoosesTheKindsAndTimings) {
+    std::ofstream(folder / "AdvertisingEditorSettings.json") << R"({"$type": "AdvertisingEditorSettings",
+        "supportedModules": 3, "videoSettings": {"fullScreenAdDuration": 30},
+        "customBannerSettings": {"sizeType": 2, "useHomeButtonArea": false},
+        "rewardedVideoModuleSettings": {"firstLoadDelay": 4, "hotKeys": [{"hotkey": 32, "closeResultType": 2}]}})";
+    auto settings = AdvertisingEditorSettings::Instance();
+
+    EXPECT_EQ(settings->SupportedModules(), (std::vector<AdModule>{AdModule::Interstitial, AdModule::RewardedVideo}));
+    EXPECT_EQ(settings->EditorVideoSettings().fullScreenAdDuration, 30.0f);
+    EXPECT_EQ(settings->EditorVideoSettings().interstitialCloseButtonDelay, 5.0f);
+    EXPECT_EQ(settings->EditorBannerSettings().sizeType, Modules::Advertising::BannerSizeType::BannerType_728x90);
+    EXPECT_EQ(settings->EditorBannerSettings().HomeButtonAreaSize(), 0.0f);
+    EXPECT_EQ(settings->EditorRewardedVideoModuleSettings().firstLoadDelay, 4);
+    ASSERT_EQ(settings->EditorRewardedVideoModuleSettings().hotKeys.size(), 1u);
+    EXPECT_EQ(settings->EditorRewardedVideoModuleSettings().hotKeys[0].closeResultType, AdActionResultType::Skip);
+    EXPECT_EQ(settings->EditorInterstitialModuleSettings().hotKeys[0].hotkey, Engine::KeyCode::Escape);
 }
