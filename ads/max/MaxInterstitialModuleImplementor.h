@@ -29,7 +29,7 @@ protected:
 
 private:
     bool isInterstitialAvailable = false;
-    bool isFirstLoad = true;  // kept as the SDK's sample keeps it; nothing reads it
+    bool isFirstLoad = true;  // set at construction; nothing reads it
 };
 
 }  // namespace Modules::Max

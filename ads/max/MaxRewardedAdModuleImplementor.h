@@ -29,7 +29,7 @@ protected:
 private:
     bool isVideoAvailable = false;
     bool isWatched = false;   // the reward of the current showing has arrived
-    bool isFirstLoad = true;  // kept as the SDK's sample keeps it; nothing reads it
+    bool isFirstLoad = true;  // set at construction; nothing reads it
 };
 
 }  // namespace Modules::Max
