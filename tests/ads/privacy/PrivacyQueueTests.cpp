@@ -19,6 +19,7 @@
 #include "sdks/max/MaxSdk.h"
 #include "telemetry/abtest/AbTestServiceSettings.h"
 #include "telemetry/abtest/AbTestServicesRegistration.h"
+#include "telemetry/abtest/IAbTestService.h"
 #include "telemetry/sampling/SamplingServicesRegistration.h"
 #include "tests/ads/advertising/AdvertisingFixture.h"
 #include "tests/telemetry/analytics/AnalyticsFixture.h"
@@ -99,6 +100,10 @@ TEST_F(PrivacyQueueTest, TheShippedQueueWaitsForConsentAndHandsItToTheAnalyticsW
     ASSERT_NE(Services::AtTrackingManager(), nullptr);
     EXPECT_EQ(Services::AtTrackingManager()->AuthorizationStatus(),
               Modules::General::Abstraction::UserAuthorizationStatus::NotDetermined);
+    auto* tracking = dynamic_cast<Modules::Privacy::AtTrackingManager*>(Services::AtTrackingManager().get());
+    ASSERT_NE(tracking, nullptr);
+    EXPECT_EQ(tracking->PopupData(), Services::AbTestService()->GetTestData<Modules::Privacy::AbTestPopupData>())
+        << "the popup record the A/B service fills";
     EXPECT_TRUE(Engine::Analytics::Enabled());
     EXPECT_EQ(AppLovinMax::MaxSdkDriver::Calls("SetSdkKey")[0].arguments,
               std::vector<std::string>{"placeholder-sdk-key"});
