@@ -4,6 +4,10 @@
 #include "ads/crosspromo/CrossPromoSettings.h"
 #include "ads/crosspromo/InternalSettings.h"
 #include "ads/crosspromo/abtest/CrossPromoAbTestData.h"
+#include "ads/max/MaxRegistration.h"
+#include "ads/privacy/MaxPrivacyService.h"
+#include "ads/privacy/PrivacyServicesRegistration.h"
+#include "ads/simulator/AdvertisingEditorRegistration.h"
 #include "android/AndroidRuntime.h"
 #include "app/PlayScene.h"
 #include "engine/tween/TweenManager.h"
@@ -70,6 +74,9 @@ void RegisterGame() {
     Modules::Firebase::RegisterFirebaseAssets();
     Modules::Adjust::RegisterAdjustAssets();
     Modules::Advertising::RegisterAdvertisingServices();
+    Modules::Max::RegisterMaxAssets();
+    Modules::Privacy::RegisterPrivacyServices();
+    Modules::Advertising::RegisterAdvertisingEditor();
     Modules::General::RegisterNativePlatformServices();
 
     // The methods that run at engine start, before the first scene, in this order.
@@ -77,6 +84,7 @@ void RegisterGame() {
     Modules::General::GUIDMapper::RegisterEngineStartHooks();
     Modules::General::AdvertisingIdentifierService::RegisterEngineStartHooks();
     XUTextureManager::RegisterEngineStartHooks();
+    Modules::Privacy::MaxPrivacyService::RegisterEngineStartHooks();
 
     RegisterPlayScene();
 }

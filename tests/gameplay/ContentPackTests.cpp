@@ -12,6 +12,7 @@
 
 #include "ads/crosspromo/CrossPromoSettings.h"
 #include "ads/crosspromo/InternalSettings.h"
+#include "ads/max/XUMaxSettings.h"
 #include "core/enums/EnumNames.h"
 #include "engine/render/ComputeShader.h"
 #include "engine/render/Material.h"
@@ -93,6 +94,7 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     Modules::Firebase::XUFirebaseSettings::RegisterAsset();
     Modules::Firebase::CountriesGroupsSettings::RegisterAsset();
     Modules::Adjust::XUAdjustSettings::RegisterAsset();
+    Modules::Max::XUMaxSettings::RegisterAsset();
     const std::map<std::string, std::function<bool(const std::string&)>> loads = {
         TypedLoad<CoffeeSurfaceData>(),
         TypedLoad<CommonDistortionSettings>(),
@@ -122,7 +124,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<CrossPromo::InternalSettings>(),
         TypedLoad<Modules::Firebase::XUFirebaseSettings>(),
         TypedLoad<Modules::Firebase::CountriesGroupsSettings>(),
-        TypedLoad<Modules::Adjust::XUAdjustSettings>()};
+        TypedLoad<Modules::Adjust::XUAdjustSettings>(),
+        TypedLoad<Modules::Max::XUMaxSettings>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;
     LogCapture log;

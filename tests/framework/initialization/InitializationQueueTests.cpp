@@ -358,6 +358,8 @@ TEST(InitializationQueueConfiguration, ShippedAssetStartsEveryServiceAndRegister
                                             "Modules.Analytics.AnalyticsManager, Modules.Analytics",
                                             "Modules.Analytics.AnalyticsProcessor, Modules.Analytics",
                                             "Modules.AbTest.AbTestService, Modules.AbTest",
+                                            "Modules.Privacy.MaxPrivacyService, Modules.Privacy",
+                                            "Modules.Privacy.AtTrackingManager, Modules.Privacy",
                                             "Modules.Analytics.SamplingService, Modules.Analytics",
                                             "Modules.Advertising.AdvertisingManager, Modules.Advertising",
                                             "Modules.General.AndroidAutoRotationLockService, Modules.General",

@@ -3,8 +3,8 @@
 #include <functional>
 #include <thread>
 
-#include "ads/advertising/IAdvertisingManager.h"
 #include "ads/advertising/AdvertisingManagerSettings.h"
+#include "ads/advertising/IAdvertisingManager.h"
 #include "ads/privacy/IAtTrackingManager.h"
 #include "ads/privacy/IPrivacyManager.h"
 #include "ads/privacy/IPrivacyPopupContentTexts.h"
@@ -26,15 +26,28 @@ using Hub = Modules::General::Services;
 using namespace Modules::General::Abstraction;
 using Modules::General::IStatisticsManager;
 using Modules::General::Abstraction::Privacy::IPrivacyPopupContentTexts;
+using Modules::General::Abstraction::Privacy::PopupContentTexts;
+using Modules::General::Abstraction::Privacy::SystemPopupType;
 
 namespace Fakes {
 
 class AdvertisingManager : public AdvertisingTests::ScriptedAdvertisingManager {};
 class OtherAdvertisingManager : public AdvertisingTests::ScriptedAdvertisingManager {};
 class AdvertisingManagerSettings : public Modules::Advertising::AdvertisingManagerSettings {};
-class AtTrackingManager : public IAtTrackingManager {};
+class AtTrackingManager : public IAtTrackingManager {
+public:
+    UserAuthorizationStatus AuthorizationStatus() const override { return UserAuthorizationStatus::NotDetermined; }
+    void Initialize(std::function<void()>) override {}
+};
 class PrivacyManager : public IPrivacyManager {};
-class PrivacyPopupContentTexts : public IPrivacyPopupContentTexts {};
+class PrivacyPopupContentTexts : public IPrivacyPopupContentTexts {
+public:
+    Core::Event<>& OnSystemPopupsContentTextsChanged() override { return changed; }
+    std::shared_ptr<PopupContentTexts> FirstSystemPopupContentTexts() const override { return nullptr; }
+    std::shared_ptr<PopupContentTexts> SecondSystemPopupContentTexts() const override { return nullptr; }
+    std::shared_ptr<PopupContentTexts> OfType(SystemPopupType) const override { return nullptr; }
+    Core::Event<> changed;
+};
 class AnalyticsManager : public IAnalyticsManager {
 public:
     using Types = std::optional<std::vector<const Core::Type*>>;
