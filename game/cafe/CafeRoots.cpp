@@ -26,6 +26,7 @@ void CopyLocalPlacement(const Engine::Ref<Engine::Transform>& from, const Engine
 void CafeRoots::Initialize() {
     bumpSource = bumpSourceRoot;
     previewCup = previewCupRoot;
+    characterExit = characterExitRoot;
     tray = trayRoot;
 }
 

@@ -13,6 +13,7 @@ public:
     // Editor anchors ("Bump root", "Preview cup root", "Tray root").
     Engine::Ref<Engine::Transform> bumpSourceRoot;
     Engine::Ref<Engine::Transform> previewCupRoot;
+    Engine::Ref<Engine::Transform> characterExitRoot;
     Engine::Ref<Engine::Transform> trayRoot;
 
     // Copies the anchors into the static properties; called by the café's set-up.
@@ -22,6 +23,8 @@ public:
     static Engine::Ref<Engine::Transform> BumpSourceRoot() { return bumpSource; }
     // Where the preview cup is placed.
     static Engine::Ref<Engine::Transform> PreviewCupRoot() { return previewCup; }
+    // Where a customer walking out heads for.
+    static Engine::Ref<Engine::Transform> CharacterExitRoot() { return characterExit; }
     // Where the player's tray stands while it is shown.
     static Engine::Ref<Engine::Transform> TrayRoot() { return tray; }
 
@@ -37,6 +40,7 @@ public:
 private:
     static inline Engine::Ref<Engine::Transform> bumpSource;
     static inline Engine::Ref<Engine::Transform> previewCup;
+    static inline Engine::Ref<Engine::Transform> characterExit;
     static inline Engine::Ref<Engine::Transform> tray;
     static inline Engine::Ref<Engine::Transform> cachedRoots;
     static inline Engine::Ref<Engine::Transform> cachedCup;
