@@ -172,9 +172,10 @@ Ref<GameObject> CharacterTemplates::Build(CharacterType type) {
     controller->clips = animations.clips;
     auto collider = root->AddComponent<Engine::BoxCollider>();
     collider->SetCenter(Vector3(0.0f, Height * 0.5f, 0.0f));
-    collider->SetSize(Vector3(12.0f, Height, 8.0f));
+    collider->SetSize(Vector3(12.0f * Scale, Height, 8.0f * Scale));
 
     auto mesh = PropParts::Child(root, "Mesh");
+    mesh->transform()->SetLocalScale(Vector3(Scale, Scale, Scale));
     auto legs = PropParts::Child(mesh, "Legs");
     Limb(legs, "LegL", Vector3(-1.9f, 12.0f, 0.0f), 1.7f, 12.0f, look.trousers);
     Limb(legs, "LegR", Vector3(1.9f, 12.0f, 0.0f), 1.7f, 12.0f, look.trousers);
@@ -190,19 +191,21 @@ Ref<GameObject> CharacterTemplates::Build(CharacterType type) {
     emotions->animationController = controller;
     emotions->character = character;
     emotions->emotionsObjects[CharacterEmotionObjectType::Eyes] =
-        FacePart(head, "Eyes", Vector3(0.0f, 0.9f, 3.35f), 4.6f, 0.9f, Color(0.12f, 0.1f, 0.1f, 1.0f));
+        FacePart(head, "Eyes", Vector3(0.0f, 0.9f, 3.5f), 4.6f, 0.9f, Color(0.12f, 0.1f, 0.1f, 1.0f));
     emotions->emotionsObjects[CharacterEmotionObjectType::Brows] =
-        FacePart(head, "Brows", Vector3(0.0f, 2.3f, 3.35f), 5.2f, 0.5f, Shade(look.hair, 0.8f));
+        FacePart(head, "Brows", Vector3(0.0f, 2.3f, 3.5f), 5.2f, 0.5f, Shade(look.hair, 0.8f));
     emotions->emotionsObjects[CharacterEmotionObjectType::Mouth] =
-        FacePart(head, "Mouth", Vector3(0.0f, -1.6f, 3.35f), 2.8f, 0.8f, Color(0.6f, 0.15f, 0.15f, 1.0f));
+        FacePart(head, "Mouth", Vector3(0.0f, -1.6f, 3.5f), 2.8f, 0.8f, Color(0.6f, 0.15f, 0.15f, 1.0f));
 
     character->meshRoot = mesh->transform();
     character->characterAnimationController = controller;
     character->handCupRoot = PropParts::Child(armR, "Hand cup root", Vector3(0.0f, -9.5f, 1.5f))->transform();
     // Upright while the arm holds the cup forward, as the take and the walk with the cup hold it.
     character->handCupRoot->SetLocalEulerAngles(Vector3(75.0f, 0.0f, 0.0f));
+    // The cup keeps its own size in the scaled hand.
+    character->handCupRoot->SetLocalScale(Vector3(1.0f / Scale, 1.0f / Scale, 1.0f / Scale));
     character->orderMessageRoot =
-        PropParts::Child(root, "Order message root", Vector3(0.0f, Height + 8.0f, 0.0f))->transform();
+        PropParts::Child(root, "Order message root", Vector3(0.0f, Height + 25.0f, 0.0f))->transform();
     // The cup comes into the hand halfway through the reach.
     character->takeAnimationSecondsToTakeCup = 0.45f;
     character->exitType = look.exit;

@@ -11,8 +11,11 @@
 
 namespace CharacterTemplates {
 
+// The figure is modelled 32 units tall and scaled to the café's size (its counter stands 80 units high).
+inline constexpr float ModelHeight = 32.0f;
+inline constexpr float Scale = 3.6f;
 // World units from the feet to the top of the head.
-inline constexpr float Height = 32.0f;
+inline constexpr float Height = ModelHeight * Scale;
 
 // The kinds that have a template.
 const std::vector<CharacterType>& Kinds();

@@ -43,7 +43,7 @@ void Block(const char* name, Vector3 size, Vector3 at, Color color) {
 // A take-away cup the hand-over puts straight into the hand.
 Ref<GameObject> TakeAwayCup() {
     auto cup = GameObject::Create("Take-away cup");
-    cup->transform()->SetLocalScale(Vector3(1.6f, 1.6f, 1.6f));
+    cup->transform()->SetLocalScale(Vector3(2.0f, 2.0f, 2.0f));
     PropParts::MeshChild(cup, "Body", Engine::MeshPrimitives::Cylinder(1.8f, 2.3f, 5.0f),
                          PropParts::LitMaterial(Color(0.97f, 0.97f, 0.95f, 1.0f), Color(0.7f, 0.7f, 0.68f, 1.0f)),
                          Vector3(0.0f, 0.5f, 0.0f));
@@ -69,14 +69,16 @@ int PixelsChanged(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, 
 TEST(CustomerPicture, ThreeQueuedAndTheServedOneWalkingOutWithTheCup) {
     constexpr int Width = 540, Height = 960;
     const Color wall(0.93f, 0.84f, 0.72f, 1.0f);
-    CustomerRig rig({Vector3(-110, 0, 70), Vector3(-60, 0, 30), Vector3(-10, 0, 8), Vector3(18, 0, 0)},
-                    Vector3(-5, 0, 130));
-    rig.data->SetQueue(3, 24.0f, 30.0f);
+    // The stand-in room is laid out in units of the customers' model, then scaled to the café's size.
+    constexpr float k = CharacterTemplates::Scale;
+    CustomerRig rig({Vector3(-110, 0, 70) * k, Vector3(-60, 0, 30) * k, Vector3(-10, 0, 8) * k, Vector3(18, 0, 0) * k},
+                    Vector3(-5, 0, 130) * k);
+    rig.data->SetQueue(3, 24.0f * k, 30.0f * k);
     Engine::Screen::SetSize(Width, Height);
-    Block("Floor", Vector3(400, 1, 400), Vector3(0, -0.5f, 0), Color(0.62f, 0.45f, 0.32f, 1.0f));
-    Block("Wall", Vector3(4, 120, 400), Vector3(-160, 60, 0), wall);
-    Block("Counter", Vector3(20, 14, 90), Vector3(40, 7, 0), Color(0.5f, 0.32f, 0.2f, 1.0f));
-    Block("CounterTop", Vector3(22, 1.2f, 92), Vector3(40, 14.6f, 0), Color(0.85f, 0.8f, 0.72f, 1.0f));
+    Block("Floor", Vector3(400, 1, 400) * k, Vector3(0, -0.5f, 0) * k, Color(0.62f, 0.45f, 0.32f, 1.0f));
+    Block("Wall", Vector3(4, 120, 400) * k, Vector3(-160, 60, 0) * k, wall);
+    Block("Counter", Vector3(20, 14, 90) * k, Vector3(40, 7, 0) * k, Color(0.5f, 0.32f, 0.2f, 1.0f));
+    Block("CounterTop", Vector3(22, 1.2f, 92) * k, Vector3(40, 14.6f, 0) * k, Color(0.85f, 0.8f, 0.72f, 1.0f));
 
     auto picture = Engine::Object::Create<Engine::RenderTexture>(Width, Height, 24);
     auto camera = GameObject::Create("GameCamera")->AddComponent<Engine::Camera>();
@@ -85,12 +87,12 @@ TEST(CustomerPicture, ThreeQueuedAndTheServedOneWalkingOutWithTheCup) {
     camera->SetFieldOfView(50.0f);
     camera->SetTargetTexture(picture);
     camera->SetCullingMask(~Engine::LayerMask::GetMask({"UI"}));
-    camera->transform()->SetPosition(Vector3(165, 70, 8));
-    camera->transform()->LookAt(Vector3(-40, 10, 8));
+    camera->transform()->SetPosition(Vector3(165, 70, 8) * k);
+    camera->transform()->LookAt(Vector3(-40, 10, 8) * k);
     GameRoots::SetGameCamera(camera);
 
     auto cup = TakeAwayCup();
-    cup->transform()->SetPosition(Vector3(36, 15.2f, -8));
+    cup->transform()->SetPosition(Vector3(36, 15.2f, -8) * k);
     CharacterCupHandOver::Set([cup](const Ref<Engine::Transform>& hand) {
         auto sequence = Engine::Sequence::Create();
         sequence.AppendCallback([cup, hand] {
@@ -129,7 +131,7 @@ TEST(CustomerPicture, ThreeQueuedAndTheServedOneWalkingOutWithTheCup) {
     const auto emptyBytes = picture->colorBuffer();
     const std::vector<uint8_t> without(emptyBytes.begin(), emptyBytes.end());
     for (const auto& customer : shown) {
-        const Vector3 at = camera->WorldToScreenPoint(customer->transform()->position() + Vector3(0, 16, 0));
+        const Vector3 at = camera->WorldToScreenPoint(customer->transform()->position() + Vector3(0, 16, 0) * k);
         EXPECT_GT(PixelsChanged(withCustomers, without, Width, Height, static_cast<int>(at.x), static_cast<int>(at.y)),
                   300)
             << Core::EnumName(customer->CharacterType()) << " at " << at.x << ", " << at.y;
