@@ -18,6 +18,7 @@
 #include "framework/storage/GUIDMapper.h"
 #include "game/audio/SoundsManagerTemplate.h"
 #include "game/cafe/CafeTemplates.h"
+#include "game/cafe/characters/CharacterTemplates.h"
 #include "game/flow/ProjectLayers.h"
 #include "game/presentation/FloatingMessageTemplate.h"
 #include "game/presentation/VfxTemplates.h"
@@ -56,6 +57,7 @@ void RegisterGame() {
     GameScreen::RegisterTemplate();
     GesturesScreen::RegisterTemplate();
     CafeTemplates::Register();
+    CharacterTemplates::Register();
     SoundsManagerTemplate::Register();
     VfxTemplates::Register();
     FloatingMessageTemplate::Register();

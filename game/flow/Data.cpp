@@ -7,6 +7,8 @@
 void Data::Initialize() {
     // The gameplay loaders are registered with the engine's start-up; the game's own assets register here.
     CafeUpgradeData::RegisterAsset();
+    CharacterEmotionsSettings::RegisterAsset();
+    CharactersData::RegisterAsset();
     LevelsData::RegisterAsset();
     CollectionsData::RegisterAsset();
     RateUsData::RegisterAsset();
@@ -14,9 +16,9 @@ void Data::Initialize() {
     ChestsData::RegisterAsset();
     ScalesData::RegisterAsset();
     FloatingMessagesData::RegisterAsset();
-    // The characters join here, in this order, as their type is built.
     cafeUpgrade = Engine::Resources::Load<CafeUpgradeData>(Paths::Data::CafeUgpradeDataPath);
     cup = Engine::Resources::Load<CupData>(Paths::Data::CupDataPath);
+    characters = Engine::Resources::Load<CharactersData>(Paths::Data::CharactersDataPath);
     levels = Engine::Resources::Load<LevelsData>(Paths::Data::LevelsDataPath);
     coffeeSurface = Engine::Resources::Load<CoffeeSurfaceData>(Paths::Data::CoffeeSurfaceDataPath);
     scales = Engine::Resources::Load<ScalesData>(Paths::Data::ScalesDataPath);
@@ -34,6 +36,7 @@ void Data::Initialize() {
 void Data::ResetForTests() {
     cafeUpgrade.Reset();
     cup.Reset();
+    characters.Reset();
     levels.Reset();
     coffeeSurface.Reset();
     scales.Reset();

@@ -3,6 +3,7 @@
 
 #include "engine/objects/Ref.h"
 #include "game/cafe/CafeUpgradeData.h"
+#include "game/cafe/characters/CharactersData.h"
 #include "game/levels/KeysData.h"
 #include "game/levels/LevelsData.h"
 #include "game/presentation/FloatingMessagesData.h"
@@ -29,6 +30,8 @@ public:
 
     static Engine::Ref<CafeUpgradeData> CafeUpgrade() { return cafeUpgrade; }
     static void SetCafeUpgrade(Engine::Ref<CafeUpgradeData> value) { cafeUpgrade = std::move(value); }
+    static Engine::Ref<CharactersData> Characters() { return characters; }
+    static void SetCharacters(Engine::Ref<CharactersData> value) { characters = std::move(value); }
     static Engine::Ref<CupData> Cup() { return cup; }
     static void SetCup(Engine::Ref<CupData> value) { cup = std::move(value); }
     static Engine::Ref<LevelsData> Levels() { return levels; }
@@ -62,6 +65,7 @@ public:
 
 private:
     static inline Engine::Ref<CafeUpgradeData> cafeUpgrade;
+    static inline Engine::Ref<CharactersData> characters;
     static inline Engine::Ref<CupData> cup;
     static inline Engine::Ref<LevelsData> levels;
     static inline Engine::Ref<CoffeeSurfaceData> coffeeSurface;

@@ -20,6 +20,7 @@ void Services::Initialize() {
     vfx = std::make_shared<VfxService>();
     vibration = std::make_shared<VibrationService>(*playerData);
     sound = std::make_shared<SoundService>(*playerData);
+    character = std::make_shared<CharacterService>(*cafe);
     coffee = std::make_shared<CoffeeService>(*ua, *playerData, *cafe);
 
     auto levels = Data::Levels();
@@ -36,6 +37,7 @@ void Services::ResetForTests() {
     rateUs.reset();
     level.reset();
     coffee.reset();
+    character.reset();
     sound.reset();
     vibration.reset();
     vfx.reset();

@@ -7,6 +7,7 @@
 #include "game/audio/SoundService.h"
 #include "game/audio/VibrationService.h"
 #include "game/cafe/CafeService.h"
+#include "game/cafe/characters/CharacterService.h"
 #include "game/levels/LevelService.h"
 #include "game/presentation/CameraService.h"
 #include "game/presentation/FloatingMessageService.h"
@@ -22,16 +23,19 @@ public:
     Services() = delete;
 
     // Creates the services in their order: café, camera, floating messages, player data, screens, UA, effects,
-    // vibration, sound, coffee (over the UA, player-data and café services), then the level service over the data hub's
+    // vibration, sound, characters (over the café), coffee (over the UA, player-data and café services), then the level
+    // service over the data hub's
     // level table (Data::Levels, split by LevelService.InitializeLevel once the remote configuration has reached it),
     // the rate-us service over the player data and the screens, and last the coffee service is given the level service.
-    // The character service takes its place in that order as it is built.
     static void Initialize();
 
     static std::shared_ptr<CafeService> Cafe() { return cafe; }
     static void SetCafe(std::shared_ptr<CafeService> value) { cafe = std::move(value); }
     static std::shared_ptr<CameraService> Camera() { return camera; }
     static void SetCamera(std::shared_ptr<CameraService> value) { camera = std::move(value); }
+    // The line of customers.
+    static std::shared_ptr<CharacterService> Character() { return character; }
+    static void SetCharacter(std::shared_ptr<CharacterService> value) { character = std::move(value); }
     static std::shared_ptr<FloatingMessageService> FloatingMessage() { return floatingMessage; }
     static void SetFloatingMessage(std::shared_ptr<FloatingMessageService> value) {
         floatingMessage = std::move(value);
@@ -70,6 +74,7 @@ private:
     static inline std::shared_ptr<VfxService> vfx;
     static inline std::shared_ptr<VibrationService> vibration;
     static inline std::shared_ptr<SoundService> sound;
+    static inline std::shared_ptr<CharacterService> character;
     static inline std::shared_ptr<CoffeeService> coffee;
     static inline std::shared_ptr<LevelService> level;
     static inline std::shared_ptr<RateUsService> rateUs;

@@ -20,6 +20,7 @@
 #include "framework/helpers/TargetSettings.h"
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "game/cafe/CafeUpgradeData.h"
+#include "game/cafe/characters/CharactersData.h"
 #include "game/levels/LevelsData.h"
 #include "game/presentation/FloatingMessagesData.h"
 #include "game/presentation/ScalesData.h"
@@ -83,6 +84,7 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     RateUsData::RegisterAsset();
     FloatingMessagesData::RegisterAsset();
     ScalesData::RegisterAsset();
+    CharactersData::RegisterAsset();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::DeviceServicesSettings::RegisterAsset();
@@ -114,6 +116,7 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<RateUsData>(),
         TypedLoad<FloatingMessagesData>(),
         TypedLoad<ScalesData>(),
+        TypedLoad<CharactersData>(),
         TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>(),
         TypedLoad<Modules::General::TargetSettings>(),
         TypedLoad<Modules::General::DeviceServicesSettings>(),
