@@ -238,8 +238,8 @@ void DrawingHarness::PlayDrawing() {
                 return;
             }
             const Engine::Vector2 uv = *plan[part].frames[frame];
-            finger.SteerTo(uv, pitcher && pitcher->IsPouringRestricted());
             if (!pitcher || !pitcher->IsPouring()) {
+                finger.SteerToStart(uv);
                 if (stepFrames < kApproachGiveUpFrames) return;
             }
             step = Step::Follow;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -59,7 +58,8 @@ void ExpectEveryStickPathRun(const Harness& harness) {
     EXPECT_EQ(Services::Level()->CurrentLevelTool(), 2);
 }
 
-// Each row a case of its own, named by its position and picture (ASCII letters only), so one row can be run.
+// Each row a case of its own, named by its position and picture, so one row can be run; test names take ASCII
+// only, so the Cyrillic capital Es is spelt "Es".
 class EveryRow : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(EveryRow, PlaysToResultWithItsOwnItems) {
@@ -81,12 +81,9 @@ TEST_P(EveryRow, PlaysToResultWithItsOwnItems) {
 }
 
 std::string RowName(const testing::TestParamInfo<std::size_t>& info) {
-    const auto row = LevelsData::ReadLevel(DefaultRows()[info.param]);
-    std::string name = std::to_string(info.param) + "_";
-    for (char c : std::string(Core::EnumName(row->surfacePictureType))) {
-        if (std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128) name += c;
-    }
-    return name;
+    std::string picture = Core::EnumName(LevelsData::ReadLevel(DefaultRows()[info.param])->surfacePictureType);
+    if (picture.rfind("\u0421", 0) == 0) picture = "Es" + picture.substr(std::string("\u0421").size());
+    return std::to_string(info.param) + "_" + picture;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultTableHarness, EveryRow, testing::Range<std::size_t>(0, 96), RowName);

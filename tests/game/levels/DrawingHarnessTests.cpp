@@ -49,6 +49,16 @@ TEST(DrawingHarness, HeartInTheLevelsOwnCupReachesThreeStars) {
     EXPECT_EQ(outcome.stars, 3);
 }
 
+// The pour help holds back a start with the pitcher beside the mask: each stroke of the thin eyes and mouth starts
+// with the pitcher over the mask, and the second pitcher, waiting beside the cup, still reaches the ring's far side.
+TEST(DrawingHarness, Smile2sThinFeaturesAndRingReachThreeStarsUnderThePourHelp) {
+    Harness harness(LevelOf("Smile2", {DrawTool()}, false));
+    Data::Pitchers()->SetPourHelp(PourHelpType::RestrictStartOutOfMask);
+    const auto& outcome = harness.Play();
+    ExpectResult(harness, outcome);
+    EXPECT_EQ(outcome.stars, 3);
+}
+
 // Stick1's scripted stick paths do not fit its picture yet: the drawing is poured carefully and the stick runs
 // every path to its end, so the level reaches Result; its score is what the stick leaves of the drawing.
 TEST(DrawingHarness, Stick1IsDrawnThenTwistedAlongEveryStickPathToResult) {
