@@ -1,7 +1,7 @@
 // Every level of the default table played headless as a player would, each with its own cup, pitcher, surface,
-// theme and liquids, to Result, a stick level running every stick path to its end; each score is recorded. The finished
-// drinks stay in $BREWDOCK_PNG_DIR (else the temporary folder's "brewdock-table") under "drinks" for the contact sheet
-// of tools/contactsheet.
+// theme and liquids, to three stars, a stick level running every stick path to its end; each score is recorded.
+// The finished drinks stay in $BREWDOCK_PNG_DIR (else the temporary folder's "brewdock-table") under "drinks" for
+// the contact sheet of tools/contactsheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,7 +62,7 @@ void ExpectEveryStickPathRun(const Harness& harness) {
 // only, so the Cyrillic capital Es is spelt "Es".
 class EveryRow : public testing::TestWithParam<std::size_t> {};
 
-TEST_P(EveryRow, PlaysToResultWithItsOwnItems) {
+TEST_P(EveryRow, PlaysToThreeStarsWithItsOwnItems) {
     const auto rows = DefaultRows();
     ASSERT_EQ(rows.size(), 96u);
     const std::size_t i = GetParam();
@@ -78,6 +78,7 @@ TEST_P(EveryRow, PlaysToResultWithItsOwnItems) {
     ExpectTheRowsItems(harness, *row);
     if (HasStick(*row)) ExpectEveryStickPathRun(harness);
     RecordProperty("score", std::to_string(outcome.score));
+    EXPECT_EQ(outcome.stars, 3) << name << " scores " << outcome.score;
 }
 
 std::string RowName(const testing::TestParamInfo<std::size_t>& info) {
