@@ -19,6 +19,7 @@
 #include "game/presentation/ScreenShotService.h"
 #include "game/progress/PlayerDataService.h"
 #include "gameplay/CoffeeService.h"
+#include "gameplay/Cup.h"
 #include "gameplay/PitcherAnimationController.h"
 #include "gameplay/PitcherController.h"
 #include "gameplay/ThemesData.h"
@@ -46,8 +47,15 @@ GameStateType CurrentState() {
     return manager ? manager->CurrentGameStateType() : GameStateType::None;
 }
 
-void MakeGameCamera(const Engine::Ref<Cup>& cup) {
-    if (GameRoots::GameCamera() || !cup) return;
+// A game camera at a cup's anchor moves to the anchor of the cup now on the tray: the cup the level's own cup
+// replaces is destroyed at the frame's end, and with it the camera the finger casts through.
+void KeepGameCameraAtCup(const Engine::Ref<Cup>& cup) {
+    if (!cup) return;
+    if (auto camera = GameRoots::GameCamera()) {
+        auto holder = camera->GetComponentInParent<Cup>();
+        if (holder && holder != cup) camera->transform()->SetParent(cup->GameCameraRoot(), false);
+        return;
+    }
     if (Engine::Screen::width() <= 0 || Engine::Screen::height() <= 0)
         Engine::Screen::SetSize(kScreenSide, kScreenSide);
     auto eye = Engine::GameObject::Create("GameCamera");
@@ -109,7 +117,7 @@ void DrawingHarness::StartLevel() {
     if (auto cup = coffee->CurrentCup()) cup->SetSteamState(false);
     coffee->CreatePitcher(info->isCustomPitcher ? info->customPitcherType : player->CurrentPitcher());
     coffee->SetCoffeePictureAndFirstLiquid();
-    MakeGameCamera(coffee->CurrentCup());
+    KeepGameCameraAtCup(coffee->CurrentCup());
     // The game screen opens with the liquids before the drawing state reaches the services.
     if (auto screens = Services::Screen()) {
         if (auto game = screens->ShowScreen(ScreenType::Game).As<GameScreen>()) {
@@ -230,8 +238,8 @@ void DrawingHarness::PlayDrawing() {
                 return;
             }
             const Engine::Vector2 uv = *plan[part].frames[frame];
-            finger.SteerTo(uv, pitcher && pitcher->IsPouringRestricted());
             if (!pitcher || !pitcher->IsPouring()) {
+                finger.SteerToStart(uv);
                 if (stepFrames < kApproachGiveUpFrames) return;
             }
             step = Step::Follow;

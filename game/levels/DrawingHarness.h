@@ -35,7 +35,8 @@ public:
 
     // Starts the current level (the café and the player's cup must stand): the menu's and the level's preparation,
     // the pitcher, the picture and its first liquid, then CoffeeDraw with the game screen; the finished drink's
-    // PNG goes into pngFolder. A game camera is made at the cup's anchor when there is none.
+    // PNG goes into pngFolder. A game camera is made at the cup's anchor when there is none, or follows the level's
+    // own cup from the anchor of the cup it replaces.
     void Play(std::filesystem::path pngFolder);
     // A pour of the caller's instead of the careful one, for the next Play.
     void UsePlan(PourPlan replacement) { chosenPlan = std::move(replacement); }

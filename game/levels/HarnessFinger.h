@@ -20,11 +20,15 @@ public:
     static std::optional<Engine::Vector3> Landing();
 
     bool IsDown() const { return down; }
-    // Puts the finger down on the drink's centre (the pitcher follows the drag, not the touch point).
+    // Puts the finger down on the drink over the pitcher in hand, or as near it as the drink reaches (the pitcher
+    // follows the drag, not the touch point).
     void Press();
-    // Moves the held finger by the error between where the stream lands and the surface point at uv; with
-    // byPitcher the pitcher itself is steered onto it (where the pour help holds a spout over the mask back).
-    void SteerTo(Engine::Vector2 uv, bool byPitcher = false);
+    // Moves the held finger by the error between where the stream lands and the surface point at uv.
+    void SteerTo(Engine::Vector2 uv);
+    // Before a stroke pours: moves the held finger so the pitcher stands where its stream at full tilt lands on uv,
+    // or, where that would leave the pitcher beside the current mask (the pour help holds such a start back), as
+    // near uv as keeps the pitcher over the mask, its stream landing on the mask too where it can.
+    void SteerToStart(Engine::Vector2 uv);
     void Release();
     // A press in one frame and its release in the next, at the drink's centre.
     void Tap();
@@ -33,6 +37,9 @@ public:
 
 private:
     void MoveTo(Engine::Vector3 world);
+    void PressAt(Engine::Vector3 world);
+    // The spout's landing less the pitcher's position, with the pitcher tilted as it pours.
+    static std::optional<Engine::Vector3> FullTiltReach();
 
     Engine::Vector3 finger;  // the world point under the finger, on the drink's plane
     bool down = false;

@@ -105,14 +105,14 @@ const std::vector<CupLook>& CupLooks() {
          {{Vector3(0.0f, 2.0f, 0.0f), Vector3(10.8f, 0.5f, 10.8f), Color(0.7f, 0.44f, 0.18f, 1.0f)},
           {Vector3(0.0f, 4.2f, 0.0f), Vector3(10.9f, 0.5f, 10.9f), Color(0.7f, 0.44f, 0.18f, 1.0f)},
           {Vector3(2.6f, 6.8f, -2.6f), Vector3(1.4f, 0.6f, 1.4f), Color(0.99f, 0.92f, 0.5f, 1.0f)}}},
-        // A dark vampire's cup with a red collar and fangs.
+        // A dark vampire's cup with a red collar round its waist (below the drink, which it would hide) and fangs.
         {CupType::Vampire,
          4.0f,
          5.0f,
          Color(0.2f, 0.14f, 0.24f, 1.0f),
          Color(0.06f, 0.03f, 0.08f, 1.0f),
          Color(0.6f, 0.06f, 0.1f, 1.0f),
-         {{Vector3(0.0f, 6.1f, 0.0f), Vector3(10.6f, 0.6f, 10.6f), Color(0.7f, 0.06f, 0.1f, 1.0f)},
+         {{Vector3(0.0f, 3.0f, 0.0f), Vector3(10.6f, 0.6f, 10.6f), Color(0.7f, 0.06f, 0.1f, 1.0f)},
           {Vector3(-0.8f, 4.6f, -4.6f), Vector3(0.35f, 0.9f, 0.3f), Color(1.0f, 1.0f, 1.0f, 1.0f)},
           {Vector3(0.8f, 4.6f, -4.6f), Vector3(0.35f, 0.9f, 0.3f), Color(1.0f, 1.0f, 1.0f, 1.0f)}}},
     };

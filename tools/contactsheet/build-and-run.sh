@@ -2,7 +2,7 @@
 # Builds the contact-sheet program and lays out every picture's target beside the drawing harness's finished
 # drink of its level, on that level's own surface, cup and theme. The drinks are the PNGs the table's harness run
 # leaves in $BREWDOCK_PNG_DIR/drinks, else the temporary folder's brewdock-table/drinks (run game_tests with
-# --gtest_filter=DefaultTableHarness.EveryRow* first); the sheet goes to the first argument (default
+# --gtest_filter='DefaultTableHarness/EveryRow.*' first); the sheet goes to the first argument (default
 # /tmp/brewdock-contact-sheet.png).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,11 +1,10 @@
 // Every level of the default table played headless as a player would, each with its own cup, pitcher, surface,
-// theme and liquids, to Result, a stick level running every stick path to its end; each score is recorded and
-// the levels below three stars are listed. The finished drinks stay in $BREWDOCK_PNG_DIR (else the temporary
-// folder's "brewdock-table") under "drinks" for the contact sheet of tools/contactsheet.
+// theme and liquids, to three stars, a stick level running every stick path to its end; each score is recorded.
+// The finished drinks stay in $BREWDOCK_PNG_DIR (else the temporary folder's "brewdock-table") under "drinks" for
+// the contact sheet of tools/contactsheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -59,28 +58,36 @@ void ExpectEveryStickPathRun(const Harness& harness) {
     EXPECT_EQ(Services::Level()->CurrentLevelTool(), 2);
 }
 
-// One test for the whole table: each row is a full level of game time, so the table takes a while.
-TEST(DefaultTableHarness, EveryRowPlaysToResultWithItsOwnItems) {
+// Each row a case of its own, named by its position and picture, so one row can be run; test names take ASCII
+// only, so the Cyrillic capital Es is spelt "Es".
+class EveryRow : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(EveryRow, PlaysToThreeStarsWithItsOwnItems) {
     const auto rows = DefaultRows();
     ASSERT_EQ(rows.size(), 96u);
-    const auto drinks = Harness::Folder("brewdock-table") / "drinks";
-    std::string belowThreeStars;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto row = LevelsData::ReadLevel(rows[i]);
-        SCOPED_TRACE("row " + std::to_string(i) + " " + Core::EnumName(row->surfacePictureType));
-        // Alone in the table the row is reachable with no stars.
-        nlohmann::json alone = rows[i];
-        alone["needStars"] = 0;
-        Harness harness(alone);
-        const auto& outcome = harness.Play(std::nullopt, drinks);
-        ExpectResult(harness, outcome);
-        ExpectTheRowsItems(harness, *row);
-        if (HasStick(*row)) ExpectEveryStickPathRun(harness);
-        RecordProperty("row" + std::to_string(i), std::to_string(outcome.score));
-        if (outcome.stars < 3) belowThreeStars += " " + outcome.picture + " (" + std::to_string(outcome.score) + ")";
-    }
-    std::cout << "below three stars:" << belowThreeStars << "\n";
+    const std::size_t i = GetParam();
+    const auto row = LevelsData::ReadLevel(rows[i]);
+    const std::string name = "row " + std::to_string(i) + " " + Core::EnumName(row->surfacePictureType);
+    SCOPED_TRACE(name);
+    // Alone in the table the row is reachable with no stars.
+    nlohmann::json alone = rows[i];
+    alone["needStars"] = 0;
+    Harness harness(alone);
+    const auto& outcome = harness.Play(std::nullopt, Harness::Folder("brewdock-table") / "drinks");
+    ExpectResult(harness, outcome);
+    ExpectTheRowsItems(harness, *row);
+    if (HasStick(*row)) ExpectEveryStickPathRun(harness);
+    RecordProperty("score", std::to_string(outcome.score));
+    EXPECT_EQ(outcome.stars, 3) << name << " scores " << outcome.score;
 }
+
+std::string RowName(const testing::TestParamInfo<std::size_t>& info) {
+    std::string picture = Core::EnumName(LevelsData::ReadLevel(DefaultRows()[info.param])->surfacePictureType);
+    if (picture.rfind("\u0421", 0) == 0) picture = "Es" + picture.substr(std::string("\u0421").size());
+    return std::to_string(info.param) + "_" + picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultTableHarness, EveryRow, testing::Range<std::size_t>(0, 96), RowName);
 
 // The first three levels a fresh player meets, each with its own items; the bonus Honeycomb is shaken with its
 // own topping sequence rather than the player's topping.

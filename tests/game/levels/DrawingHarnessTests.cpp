@@ -35,6 +35,30 @@ TEST(DrawingHarness, IceCreamSwapsToTheChocolatePitcherAndReachesThreeStars) {
     EXPECT_EQ(outcome.stars, 3);
 }
 
+// The level's own cup replaces the one on the tray, and the camera the finger casts through stood at the old
+// cup's anchor: the pitcher still follows the finger in the new cup.
+TEST(DrawingHarness, HeartInTheLevelsOwnCupReachesThreeStars) {
+    auto level = LevelOf("Heart", {DrawTool()}, false);
+    level["isCustomCup"] = true;
+    level["customCupType"] = static_cast<int>(CupType::Pancakes);
+    Harness harness(level);
+    const auto& outcome = harness.Play();
+    ExpectResult(harness, outcome);
+    ASSERT_TRUE(harness.rig.coffee->CurrentCup());
+    EXPECT_EQ(harness.rig.coffee->CurrentCup()->CupType(), CupType::Pancakes);
+    EXPECT_EQ(outcome.stars, 3);
+}
+
+// The pour help holds back a start with the pitcher beside the mask: each stroke of the thin eyes and mouth starts
+// with the pitcher over the mask, and the second pitcher, waiting beside the cup, still reaches the ring's far side.
+TEST(DrawingHarness, Smile2sThinFeaturesAndRingReachThreeStarsUnderThePourHelp) {
+    Harness harness(LevelOf("Smile2", {DrawTool()}, false));
+    Data::Pitchers()->SetPourHelp(PourHelpType::RestrictStartOutOfMask);
+    const auto& outcome = harness.Play();
+    ExpectResult(harness, outcome);
+    EXPECT_EQ(outcome.stars, 3);
+}
+
 // Stick1's scripted stick paths do not fit its picture yet: the drawing is poured carefully and the stick runs
 // every path to its end, so the level reaches Result; its score is what the stick leaves of the drawing.
 TEST(DrawingHarness, Stick1IsDrawnThenTwistedAlongEveryStickPathToResult) {
