@@ -2,6 +2,7 @@
 // library that embeds stb can clash with them.
 #include "engine/render/ImageCodec.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -29,9 +30,48 @@
 
 namespace Engine::Detail {
 
+namespace {
+
+// stb_image fills a Huffman table's 257-entry size list without checking that the table's sixteen counts add up
+// to at most 256, so a crafted JPEG writes past it. Such a table is refused here, before stb sees the bytes.
+bool HasOversizedHuffmanTable(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
+    std::size_t at = 2;
+    while (at + 1 < bytes.size()) {
+        if (bytes[at] != 0xFF) {
+            ++at;  // entropy-coded data between markers
+            continue;
+        }
+        const uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF || marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += marker == 0xFF ? 1 : 2;  // fill byte, stuffed zero, or a marker without a length
+            continue;
+        }
+        if (marker == 0xD9 || at + 3 >= bytes.size()) return false;
+        const std::size_t length = (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
+        const std::size_t end = std::min(bytes.size(), at + 2 + length);
+        if (marker == 0xC4) {
+            for (std::size_t table = at + 4; table + 17 <= end;) {
+                std::size_t codes = 0;
+                for (std::size_t i = 1; i <= 16; ++i) codes += bytes[table + i];
+                if (codes > 256) return true;
+                table += 17 + codes;
+            }
+        }
+        at = end;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool DecodeImage(std::span<const uint8_t> bytes, DecodedImage& image, std::string& error) {
     if (bytes.empty()) {
         error = "no image data";
+        return false;
+    }
+    if (HasOversizedHuffmanTable(bytes)) {
+        error = "Corrupt JPEG: a Huffman table holds more than 256 codes";
         return false;
     }
     int width = 0;

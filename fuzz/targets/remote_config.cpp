@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto document = Modules::AbTest::Json::parse(Fuzz::Text(data, size), nullptr, false);
     if (document.is_discarded()) return 0;
     auto record = std::make_shared<AdvertisingAbTestData>();
-    AbTestDataJson::Populate(Core::Object::From(record), document);
+    // As the manifest fills it: a value that does not convert is skipped, and the member keeps its value.
+    AbTestDataJson::Populate(Core::Object::From(record), document, [](const std::string&, const std::string&) {});
     const auto written = AbTestDataJson::Write(Core::Object::From(record));
     auto copy = std::make_shared<AdvertisingAbTestData>();
     AbTestDataJson::Populate(Core::Object::From(copy), written);

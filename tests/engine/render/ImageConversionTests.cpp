@@ -88,6 +88,22 @@ TEST(ImageConversion, LoadImageKeepsASingleChannelLayout) {
     EXPECT_EQ(Raw(*copy), (std::vector<uint8_t>{30, 40, 10, 20}));
 }
 
+TEST(ImageConversion, AJpegWhoseHuffmanTableHoldsTooManyCodesIsRefused) {
+    RenderWorld world;
+    // Start of image, then a table whose sixteen counts add up to 272 codes: one more list entry than stb holds.
+    std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xC4};
+    const std::size_t length = 2 + 1 + 16 + 272;
+    jpeg.push_back(uint8_t(length >> 8));
+    jpeg.push_back(uint8_t(length & 0xFF));
+    jpeg.push_back(0x00);
+    jpeg.insert(jpeg.end(), 16, 17);
+    jpeg.insert(jpeg.end(), 272, 0x01);
+    jpeg.insert(jpeg.end(), {0xFF, 0xD9});
+    auto texture = MakeTexture(1, 1, TextureFormat::RGBA32, {1, 2, 3, 4});
+    EXPECT_FALSE(texture->LoadImage(jpeg));
+    EXPECT_EQ(Raw(*texture), (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
 TEST(ImageConversion, BytesThatAreNoImageLeaveTheTextureAsItWas) {
     RenderWorld world;
     auto texture = MakeTexture(1, 1, TextureFormat::RGBA32, {1, 2, 3, 4});
