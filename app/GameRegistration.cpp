@@ -4,10 +4,11 @@
 #include "ads/crosspromo/CrossPromoSettings.h"
 #include "ads/crosspromo/InternalSettings.h"
 #include "android/AndroidRuntime.h"
-#include "app/PlayScene.h"
+#include "app/StartUpScene.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/RequiredAbDataStorage.h"
 #include "framework/helpers/TargetSettings.h"
+#include "framework/initialization/InitQueueServiceClass.h"
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "framework/scheduling/ThreadDispatcher.h"
 #include "framework/storage/GUIDMapper.h"
@@ -33,8 +34,10 @@
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/GesturesScreen.h"
 #include "ui/screens/InLevelScreenTemplates.h"
+#include "ui/screens/MenuScreen.h"
 #include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
+#include "ui/screens/ResultScreen.h"
 
 void RegisterGame() {
     // The device side first: the engine-start methods below call into it.
@@ -50,6 +53,8 @@ void RegisterGame() {
     InLevelScreenTemplates::Register();
     GameScreen::RegisterTemplate();
     GesturesScreen::RegisterTemplate();
+    MenuScreen::RegisterTemplate();
+    ResultScreen::RegisterTemplate();
     CafeTemplates::Register();
     SoundsManagerTemplate::Register();
     VfxTemplates::Register();
@@ -57,6 +62,8 @@ void RegisterGame() {
     OrderMessageTemplate::Register();
     PopupTemplates::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
+    // The framework's own start-up services; the modules add theirs below.
+    Modules::General::InitializationQueue::ServiceClassRegistry::RegisterKnownServices();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
     CrossPromo::CrossPromoSettings::RegisterAsset();
@@ -76,5 +83,5 @@ void RegisterGame() {
     Modules::General::AdvertisingIdentifierService::RegisterEngineStartHooks();
     XUTextureManager::RegisterEngineStartHooks();
 
-    RegisterPlayScene();
+    RegisterStartUpScene();
 }
