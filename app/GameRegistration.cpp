@@ -9,10 +9,11 @@
 #include "ads/privacy/PrivacyServicesRegistration.h"
 #include "ads/simulator/AdvertisingEditorRegistration.h"
 #include "android/AndroidRuntime.h"
-#include "app/PlayScene.h"
+#include "app/StartUpScene.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/RequiredAbDataStorage.h"
 #include "framework/helpers/TargetSettings.h"
+#include "framework/initialization/InitQueueServiceClass.h"
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "framework/scheduling/ThreadDispatcher.h"
 #include "framework/storage/GUIDMapper.h"
@@ -39,8 +40,10 @@
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/GesturesScreen.h"
 #include "ui/screens/InLevelScreenTemplates.h"
+#include "ui/screens/MenuScreen.h"
 #include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
+#include "ui/screens/ResultScreen.h"
 
 void RegisterGame() {
     // The device side first: the engine-start methods below call into it.
@@ -56,6 +59,8 @@ void RegisterGame() {
     InLevelScreenTemplates::Register();
     GameScreen::RegisterTemplate();
     GesturesScreen::RegisterTemplate();
+    MenuScreen::RegisterTemplate();
+    ResultScreen::RegisterTemplate();
     CafeTemplates::Register();
     CharacterTemplates::Register();
     SoundsManagerTemplate::Register();
@@ -64,6 +69,8 @@ void RegisterGame() {
     OrderMessageTemplate::Register();
     PopupTemplates::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
+    // The framework's own start-up services; the modules add theirs below.
+    Modules::General::InitializationQueue::ServiceClassRegistry::RegisterKnownServices();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
     CrossPromo::CrossPromoSettings::RegisterAsset();
@@ -88,5 +95,5 @@ void RegisterGame() {
     XUTextureManager::RegisterEngineStartHooks();
     Modules::Privacy::MaxPrivacyService::RegisterEngineStartHooks();
 
-    RegisterPlayScene();
+    RegisterStartUpScene();
 }

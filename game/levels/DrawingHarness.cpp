@@ -77,18 +77,22 @@ void DrawingHarness::SetUpGame() {
     Services::Initialize();
     // Without the A/B-test service there is no remote record: the data assets keep their own values.
     GameManager::Instance();
+    // The level table split, the café built and the player's cup on the tray.
     Services::Level()->InitializeLevel();
-    Services::Cafe()->CreateCafeSpace();
-    Services::Coffee()->CreateStartElements();
 }
 
-void DrawingHarness::Play(std::filesystem::path pngFolder) {
+void DrawingHarness::Play(std::filesystem::path pngFolder) { Begin(std::move(pngFolder), true); }
+
+void DrawingHarness::PlayRunningLevel(std::filesystem::path pngFolder) { Begin(std::move(pngFolder), false); }
+
+void DrawingHarness::Begin(std::filesystem::path pngFolder, bool startLevel) {
     folder = std::move(pngFolder);
     outcome = {};
     done = false;
     seconds = 0.0f;
     try {
-        StartLevel();
+        if (startLevel) StartLevel();
+        BeginDrawing();
         playing = true;
     } catch (...) {
         Fail(Core::DescribeException(std::current_exception()));
@@ -96,36 +100,18 @@ void DrawingHarness::Play(std::filesystem::path pngFolder) {
 }
 
 void DrawingHarness::StartLevel() {
-    auto coffee = Services::Coffee();
     auto level = Services::Level();
-    auto player = Services::PlayerData();
     auto manager = GameManager::Instance();
-    const auto info = level->CurrentLevelInfo();
-    outcome.picture = std::string(Core::EnumName(LevelInfoExtensions::GetSurfacePictureType(*info)));
-
-    // Entering the menu.
+    // The menu prepares the level; the fast start runs its whole start sequence at once and ends in CoffeeDraw.
     manager->SetGameState(GameStateType::Menu);
-    level->SetCurrentThemeType(level->CurrentThemeType());
-    coffee->PutCup(player->CurrentCup());
-    coffee->PrepareCoffeeElements();
-    // Launching the level.
-    manager->SetGameState(GameStateType::LaunchLevel);
-    coffee->PutCup(player->CurrentCup());
-    level->SetCurrentThemeType(level->CurrentThemeType());
-    // Its start sequence.
-    coffee->CreateCupPreview();
-    if (auto cup = coffee->CurrentCup()) cup->SetSteamState(false);
-    coffee->CreatePitcher(info->isCustomPitcher ? info->customPitcherType : player->CurrentPitcher());
-    coffee->SetCoffeePictureAndFirstLiquid();
-    KeepGameCameraAtCup(coffee->CurrentCup());
-    // The game screen opens with the liquids before the drawing state reaches the services.
-    if (auto screens = Services::Screen()) {
-        if (auto game = screens->ShowScreen(ScreenType::Game).As<GameScreen>()) {
-            game->Initialize(coffee->CurrentLevelLiquids(), coffee->CurrentLiquidType());
-        }
-    }
-    manager->SetGameState(GameStateType::CoffeeDraw);
+    level->StartLevel(true);
+}
 
+void DrawingHarness::BeginDrawing() {
+    auto coffee = Services::Coffee();
+    const auto info = Services::Level()->CurrentLevelInfo();
+    outcome.picture = std::string(Core::EnumName(LevelInfoExtensions::GetSurfacePictureType(*info)));
+    KeepGameCameraAtCup(coffee->CurrentCup());
     plan = chosenPlan ? std::move(*chosenPlan) : PourSolution::Solution(coffee->CurrentPictureInfo());
     chosenPlan.reset();
     part = 0;

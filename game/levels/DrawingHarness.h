@@ -38,6 +38,8 @@ public:
     // PNG goes into pngFolder. A game camera is made at the cup's anchor when there is none, or follows the level's
     // own cup from the anchor of the cup it replaces.
     void Play(std::filesystem::path pngFolder);
+    // Plays on from the drawing of the level the game itself has brought to CoffeeDraw.
+    void PlayRunningLevel(std::filesystem::path pngFolder);
     // A pour of the caller's instead of the careful one, for the next Play.
     void UsePlan(PourPlan replacement) { chosenPlan = std::move(replacement); }
 
@@ -51,7 +53,9 @@ protected:
 private:
     enum class Step { Wait, SwitchLiquid, Approach, Follow, Lift };
 
+    void Begin(std::filesystem::path pngFolder, bool startLevel);
     void StartLevel();
+    void BeginDrawing();
     void PlayDrawing();
     void PlayTwist();
     void PlayDecoration();

@@ -1,32 +1,101 @@
-// Choosing the current level and the bonus rhythm; moving a level through its stages to its finish.
+// Choosing the current level and the bonus rhythm; one level's road from the menu through its stages to the result.
 #include "game/levels/LevelService.h"
 
+#include "ads/advertising/AdvertisingManager.h"
 #include "core/errors/Exception.h"
 #include "devtools/ua/UaService.h"
+#include "engine/loop/Time.h"
+#include "framework/ioc/Services.h"
+#include "game/cafe/CafeRoots.h"
+#include "game/cafe/CafeService.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameStateType.h"
 #include "game/flow/Services.h"
 #include "game/levels/CyclicIndex.h"
 #include "game/levels/LevelInfoExtensions.h"
+#include "game/presentation/CameraService.h"
 #include "game/progress/PlayerDataService.h"
 #include "gameplay/CoffeeDecorator.h"
 #include "gameplay/CoffeeService.h"
 #include "gameplay/CoffeeSurfaceController.h"
 #include "gameplay/CupEffectsController.h"
+#include "telemetry/analytics/CommonEvents.h"
+#include "ui/screens/ResultScreen.h"
+#include "ui/screens/ScreenService.h"
 
-LevelService::LevelService(PlayerDataService& playerDataService, UaService& uaService,
-                           Engine::Ref<LevelsData> levelsData)
-    : playerDataService(playerDataService),
-      uaService(uaService),
-      levelsData(std::move(levelsData)),
-      groupHelper(*this, playerDataService) {
-    uaSettingsToken = uaService.OnSettingsUpdated.Subscribe([this](UaService&) { OnThemeChanged.Raise(*this); });
+namespace {
+
+constexpr int kMaxKeys = 3;
+// When the verdict message shows after the finish sequence starts, and where on the screen.
+constexpr float kResultMessageDelay = 0.5f;
+const Engine::Vector2 kResultMessageAnchor(0.5f, 0.8f);
+
+using Modules::Analytics::CommonEvents;
+
+// The level events need the analytics manager; a game without one (the drawing tools) sends nothing.
+bool CanSendLevelEvents() { return static_cast<bool>(Modules::General::Services::AnalyticsManager()); }
+
+}  // namespace
+
+LevelService::LevelService(CameraService& camera, CafeService& cafe, CoffeeService& coffee,
+                           PlayerDataService& playerData, ScreenService& screen, UaService& ua,
+                           Engine::Ref<LevelsData> levels)
+    : cameraService(&camera),
+      cafeService(&cafe),
+      coffeeService(&coffee),
+      playerDataService(playerData),
+      screenService(&screen),
+      uaService(ua),
+      levelsData(std::move(levels)),
+      groupHelper(*this, playerData) {
+    Subscribe();
 }
 
-LevelService::~LevelService() { uaService.OnSettingsUpdated.Unsubscribe(uaSettingsToken); }
+LevelService::LevelService(PlayerDataService& playerData, UaService& ua, Engine::Ref<LevelsData> levels)
+    : cameraService(Services::Camera().get()),
+      cafeService(Services::Cafe().get()),
+      coffeeService(Services::Coffee().get()),
+      playerDataService(playerData),
+      screenService(Services::Screen().get()),
+      uaService(ua),
+      levelsData(std::move(levels)),
+      groupHelper(*this, playerData) {
+    Subscribe();
+}
+
+void LevelService::Subscribe() {
+    if (auto manager = GameManager::Instance()) {
+        stateSubscription =
+            manager->OnGameStateChanged.SubscribeScoped([this](GameStateType state) { HandleGameStateChanged(state); });
+    }
+    uaSettingsSubscription =
+        uaService.OnSettingsUpdated.SubscribeScoped([this](UaService&) { OnThemeChanged.Raise(*this); });
+}
+
+LevelService::~LevelService() = default;
+
+GameStateType LevelService::State() const {
+    auto manager = GameManager::InstanceIfExist();
+    return manager ? manager->CurrentGameStateType() : GameStateType::None;
+}
+
+// ---- Which level.
 
 std::shared_ptr<LevelInfo> LevelService::CurrentLevelInfo() {
+    const SurfacePictureType forced = uaService.customSurfacePictureType();
+    if (forced != SurfacePictureType::None) {
+        if (levelsData) {
+            for (const auto& level : levelsData->Levels()) {
+                if (level->surfacePictureType == forced) return level;
+            }
+        }
+        auto made = std::make_shared<LevelInfo>();
+        made->characterType = CharacterType::Corvessa_Batman;
+        made->surfacePictureType = forced;
+        made->keyTrajectoryType = KeyTrajectoryType::Path1;
+        made->tools = {LevelToolInfo{CoffeeToolType::Liquid, PitcherMoveType::FingerMove}};
+        return made;
+    }
     if (activeSessionLevelInfo) return activeSessionLevelInfo;
     if (auto bonus = GetBonusLevel(playerDataService.CurrentLevelIndex())) return bonus;
     return groupHelper.GetLevelInfoFromGroup();
@@ -35,6 +104,8 @@ std::shared_ptr<LevelInfo> LevelService::CurrentLevelInfo() {
 ThemeType LevelService::CurrentThemeType() { return LevelInfoExtensions::GetThemeType(*CurrentLevelInfo()); }
 
 void LevelService::SetCurrentThemeType(ThemeType) { OnThemeChanged.Raise(*this); }
+
+int LevelService::CurrentLevelForAnalytics() const { return playerDataService.CurrentLevelIndex() + 1; }
 
 std::shared_ptr<LevelInfo> LevelService::GetBonusLevel(int levelCounter) const {
     if (!levelsData) return nullptr;
@@ -47,21 +118,113 @@ std::shared_ptr<LevelInfo> LevelService::GetBonusLevel(int levelCounter) const {
     return bonusLevels[CyclicIndex(playerDataService.BonusLevelIndex(), bonusLevels.size())];
 }
 
-void LevelService::InitializeLevel() {
-    if (levelsData) levelsData->FilterLevels();
-}
-
 Engine::Ref<AutoPitcherData> LevelService::GetAutoPitcherForCurrentLevel() {
     auto pitchers = Data::Pitchers();
     if (!pitchers) throw Core::InvalidOperationException("The pitchers data is not loaded.");
     return pitchers->GetAutoPitcher(LevelInfoExtensions::GetSurfacePictureType(*CurrentLevelInfo()));
 }
 
+// ---- Setting out and starting.
+
+void LevelService::InitializeLevel() {
+    if (levelsData) levelsData->FilterLevels();
+    if (cafeService) cafeService->CreateCafeSpace();
+    if (coffeeService) coffeeService->CreateStartElements();
+}
+
+void LevelService::PrepareLevel() {
+    CurrentLevelInfo();
+    OnThemeChanged.Raise(*this);
+    if (coffeeService) {
+        coffeeService->PutCup(playerDataService.CurrentCup());
+        coffeeService->PrepareCoffeeElements();
+    }
+}
+
+void LevelService::StartLevel(bool isShowFast) { StartLevel(CurrentLevelInfo(), isShowFast, false); }
+
+void LevelService::StartLevel(std::shared_ptr<LevelInfo> level, bool isShowFast, bool fromGallery) {
+    const GameStateType state = State();
+    if (state == GameStateType::LaunchLevel || state == GameStateType::CoffeeDraw ||
+        state == GameStateType::CoffeeTwist || state == GameStateType::Result) {
+        if (levelSequence) levelSequence.Complete(false);
+        levelSequence = {};
+        if (activeSessionLevelInfo && coffeeService) coffeeService->ResetActiveLevelProgress();
+    }
+    isRunLevelFromGallery = fromGallery;
+    isLevelFinishing = false;
+    activeSessionLevelInfo = std::move(level);
+    if (coffeeService) coffeeService->PutCup(playerDataService.CurrentCup());
+    OnThemeChanged.Raise(*this);
+    if (isShowFast && coffeeService) coffeeService->PrepareCoffeeElements();
+
+    currentLevelStartTime = Engine::Time::realtimeSinceStartupAsDouble();
+    if (CanSendLevelEvents()) CommonEvents::SendLevelStart(CurrentLevelForAnalytics());
+    playerDataService.IncreaseLevelAttempts(playerDataService.CurrentLevelIndex());
+
+    auto sequence = Engine::Sequence::Create();
+    sequence.AppendCallback([this, isShowFast] {
+        if (!coffeeService) return;
+        coffeeService->CreateCupPreview();
+        if (!isShowFast) {
+            if (auto sound = Services::Sound()) sound->PlaySound("customer_draft");
+        }
+        if (auto cup = coffeeService->CurrentCup()) cup->SetSteamState(false);
+    });
+    sequence.AppendCallback([] {
+        if (auto messages = Services::FloatingMessage()) messages->HideMessageOrder();
+        if (auto sound = Services::Sound()) sound->PlaySound("zoom_in");
+    });
+    if (cameraService && CafeRoots::CachedLookCupCameraRoot()) {
+        sequence.Append(cameraService->MoveToCup(CafeRoots::CachedLookCupCameraRoot()));
+    }
+    sequence.AppendCallback([this] {
+        const std::shared_ptr<LevelInfo> active = activeSessionLevelInfo;
+        if (coffeeService && active) {
+            coffeeService->CreatePitcher(active->isCustomPitcher ? active->customPitcherType
+                                                                 : playerDataService.CurrentPitcher());
+            coffeeService->SetCoffeePictureAndFirstLiquid();
+        }
+        if (active) PlaceKey(*active);
+        levelSequence = {};
+        GameManager::Instance()->SetGameState(GameStateType::CoffeeDraw);
+    });
+    sequence.OnComplete([this, isShowFast] {
+        if (isShowFast && coffeeService) coffeeService->SetCoffeePictureAndFirstLiquid();
+        if (auto ads = Modules::Advertising::AdvertisingManager::Instance()) {
+            ads->TryShowAdByModule(Modules::Advertising::AdModule::Interstitial, "level_start");
+        }
+    });
+    levelSequence = sequence;
+    currentLevelTool = 0;
+    // The handle is copied: the sequence forgets itself from its own callback.
+    if (isShowFast) sequence.Complete(true);
+}
+
+void LevelService::PlaceKey(const LevelInfo& level) {
+    if (playerDataService.Keys() >= kMaxKeys || playerDataService.IsAllGameItemsReceived()) return;
+    if (level.keyTrajectoryType == KeyTrajectoryType::None) return;
+    keyHelper.SpawnKey(level.keyTrajectoryType);
+}
+
+// ---- The stages.
+
+void LevelService::RequestInterstitial(const std::string& placement, std::function<void()> then) {
+    auto ads = Modules::Advertising::AdvertisingManager::Instance();
+    if (!ads) {
+        then();
+        return;
+    }
+    ads->TryShowAdByModule(Modules::Advertising::AdModule::Interstitial, placement,
+                           [then = std::move(then)](Modules::Advertising::AdActionResultType) { then(); });
+}
+
 void LevelService::NextLevelStage() {
-    auto manager = GameManager::Instance();
-    auto coffee = Services::Coffee();
-    if (manager->CurrentGameStateType() == GameStateType::CoffeeDraw && coffee && coffee->CoffeeSurfaceController()) {
-        cachedLevelProgressOnCoffeeDrawState = coffee->CoffeeSurfaceController()->GetFinalProgress();
+    if (State() == GameStateType::CoffeeDraw) {
+        if (coffeeService && coffeeService->CoffeeSurfaceController()) {
+            cachedLevelProgressOnCoffeeDrawState = coffeeService->CoffeeSurfaceController()->GetFinalProgress();
+        }
+        keyHelper.HideKey();
     }
     const std::shared_ptr<LevelInfo> level = CurrentLevelInfo();
     currentLevelTool += 1;
@@ -72,44 +235,97 @@ void LevelService::NextLevelStage() {
             throw Core::NotSupportedException("Unsupported moveType " + Core::EnumName(tool.moveType) +
                                               " and toolType " + Core::EnumName(tool.toolType));
         }
-        manager->SetGameState(GameStateType::CoffeeTwist);
+        RequestInterstitial("coffee_twist", [] { GameManager::Instance()->SetGameState(GameStateType::CoffeeTwist); });
         return;
     }
     if (level->isDecoratable) {
-        manager->SetGameState(GameStateType::CoffeeDecor);
+        RequestInterstitial("coffee_decoration",
+                            [] { GameManager::Instance()->SetGameState(GameStateType::CoffeeDecor); });
         return;
     }
-    FinishLevel(cachedLevelProgressOnCoffeeDrawState);
+    // The pitcher leaves with the finish's own animations.
+    RequestInterstitial("coffee_observation", [this] { FinishLevelWithCachedProgress(); });
 }
 
 void LevelService::FinishLevelWithCachedProgress() { FinishLevel(cachedLevelProgressOnCoffeeDrawState); }
 
-void LevelService::FinishLevel(float /*progressPercent*/) {
-    auto manager = GameManager::Instance();
-    if (!GameStateExtensions::IsInGameState(manager->CurrentGameStateType())) return;
-    if (auto screens = Services::Screen()) screens->CloseAll();
-    auto coffee = Services::Coffee();
-    Engine::Ref<CoffeeDecorator> decorator = coffee ? coffee->CoffeeDecorator() : nullptr;
+void LevelService::FinishLevel(float progressPercent) {
+    if (!GameStateExtensions::IsInGameState(State()) || isLevelFinishing) return;
+    isLevelFinishing = true;
+    const int stars = PlayerDataService::GetStarCountForProgress(progressPercent);
+    playerDataService.SetLastGetStars(stars);
+    if (screenService) screenService->CloseAll();
+    Engine::Ref<CoffeeDecorator> decorator = coffeeService ? coffeeService->CoffeeDecorator() : nullptr;
     if (decorator) decorator->FreezeEffect(true);
 
-    finishSequence = Engine::Sequence::Create();
-    finishSequence.AppendCallback([] {
-        if (auto game = GameManager::InstanceIfExist()) game->SetGameState(GameStateType::CoffeeObservation);
+    auto sequence = Engine::Sequence::Create();
+    sequence.AppendCallback([] {
+        GameManager::Instance()->SetGameState(GameStateType::CoffeeObservation);
+        if (auto sound = Services::Sound()) sound->PlaySound("design_complete");
     });
-    Engine::Ref<Cup> cup = coffee ? coffee->CurrentCup() : nullptr;
+    Engine::Ref<Cup> cup = coffeeService ? coffeeService->CurrentCup() : nullptr;
     if (cup && cup->CupEffectsController()) {
         Engine::Ref<Engine::Transform> effectRoot = cup->transform();
-        auto cafe = Services::Cafe() ? Services::Cafe()->ActiveCafe() : nullptr;
+        auto cafe = cafeService ? cafeService->ActiveCafe() : nullptr;
         if (cafe && cafe->CurrentTray() && cafe->CurrentTray()->CupEffectRoot()) {
             effectRoot = cafe->CurrentTray()->CupEffectRoot();
         }
-        finishSequence.Append(cup->CupEffectsController()->PlayResultAnimation(effectRoot));
+        sequence.Append(cup->CupEffectsController()->PlayResultAnimation(effectRoot));
     }
-    // The handle is left to die with the sequence: a completed sequence reads as none.
-    finishSequence.AppendCallback([decorator] {
+    sequence.InsertCallback(kResultMessageDelay, [] {
+        if (auto messages = Services::FloatingMessage()) {
+            messages->ShowMessage(FloatingMessagesData::Type::CoffeeResult, kResultMessageAnchor,
+                                  Engine::Vector2(0.0f, 0.0f));
+        }
+    });
+    sequence.AppendCallback([this, decorator] {
         if (decorator) decorator->FreezeEffect(false);
+        levelSequence = {};
     });
-    finishSequence.OnComplete([] {
-        if (auto game = GameManager::InstanceIfExist()) game->SetGameState(GameStateType::Result);
+    sequence.OnComplete([this, progressPercent, stars] {
+        RequestInterstitial("BeforeResult", [this, progressPercent, stars] {
+            GameManager::Instance()->FadeWithAction(
+                [this, progressPercent, stars] { ShowResult(progressPercent, stars); });
+        });
     });
+    levelSequence = sequence;
+}
+
+void LevelService::ShowResult(float progressPercent, int stars) {
+    GameManager::Instance()->SetGameState(GameStateType::Result);
+    const std::shared_ptr<LevelInfo> active = activeSessionLevelInfo;
+    const bool isBonus = active && active->isBonus;
+    playerDataService.SetSurfaceMaxScore(LevelInfoExtensions::GetSurfacePictureType(*CurrentLevelInfo()), stars);
+    playerDataService.IncreaseLevel(isBonus);
+    if (screenService) {
+        if (auto result = screenService->ShowScreen(ScreenType::Result).As<ResultScreen>()) {
+            result->Initialize(progressPercent, isBonus);
+        }
+    }
+    if (!isRunLevelFromGallery) {
+        playerDataService.SetActiveCharacterSequenceIndex(playerDataService.ActiveCharacterSequenceIndex() + 1);
+    }
+    activeSessionLevelInfo.reset();
+    isLevelFinishing = false;
+}
+
+void LevelService::SkipCurrentLevelAnimations() {
+    Engine::Sequence running = levelSequence;
+    if (running) running.Complete(true);
+}
+
+// ---- The state listener.
+
+void LevelService::HandleGameStateChanged(GameStateType state) {
+    if (state == GameStateType::Menu) {
+        OnThemeChanged.Raise(*this);
+        if (coffeeService) {
+            if (auto cup = coffeeService->CurrentCup()) cup->SetSteamState(true);
+        }
+    } else if (state == GameStateType::Result) {
+        const auto seconds = static_cast<int>(Engine::Time::realtimeSinceStartupAsDouble() - currentLevelStartTime);
+        if (CanSendLevelEvents()) {
+            CommonEvents::SendLevelFinish(CurrentLevelForAnalytics(), seconds, CommonEvents::LevelResult::Complete);
+        }
+    }
 }

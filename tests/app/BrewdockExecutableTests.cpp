@@ -1,5 +1,5 @@
-// The built game executable, run as a player would run it: short headless sessions, a whole first level played
-// by the drawing harness, a bad command line, and being closed by a signal.
+// The built game executable, run as a player would run it: short headless sessions, the first levels played
+// through the real game by the scripted player, a bad command line, and being closed by a signal.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -34,11 +34,21 @@ fs::path Executable() {
 
 struct ProcessRun {
     int exitCode = -1;
-    std::string output;  // stdout and stderr together
+    std::string output;  // stdout, and stderr too unless the log is kept apart
+    std::string log;     // stderr when kept apart: the engine log of the game's start-up
 };
 
-ProcessRun RunExecutable(const std::string& arguments) {
-    std::string command = "'" + Executable().string() + "' " + arguments + " 2>&1";
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// With logApart, stderr goes to log, so output holds only what the executable itself prints.
+ProcessRun RunExecutable(const std::string& arguments, bool logApart = false) {
+    TestSupport::TemporaryFolder logFolder{"brewdock-log"};
+    const fs::path logFile = logFolder.path() / "stderr.txt";
+    std::string command =
+        "'" + Executable().string() + "' " + arguments + (logApart ? " 2>'" + logFile.string() + "'" : " 2>&1");
     ProcessRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("popen failed");
@@ -46,7 +56,20 @@ ProcessRun RunExecutable(const std::string& arguments) {
     while (fgets(buffer.data(), buffer.size(), pipe)) run.output += buffer.data();
     int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (logApart) run.log = ReadText(logFile);
     return run;
+}
+
+// Every line of the log is an engine log entry ("[Warning] ...", "[Error] ...").
+void ExpectOnlyEngineLogLines(const std::string& log) {
+    size_t start = 0;
+    while (start < log.size()) {
+        const size_t end = log.find('\n', start);
+        const std::string line = log.substr(start, end - start);
+        EXPECT_EQ(line.rfind('[', 0), 0u) << line;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
 }
 
 // The executable running in the background, its stdout and stderr read through one pipe; killed if a test
@@ -132,26 +155,50 @@ TEST(BrewdockExecutable, HeadlessRunOfTenFramesExitsCleanlyAndKeepsItsStore) {
     if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
     TempDir dir;
     ProcessRun run =
-        RunExecutable("--headless --frames 10 --seed 7 --data-dir '" + (dir.path() / "save").string() + "'");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+        RunExecutable("--headless --frames 10 --seed 7 --data-dir '" + (dir.path() / "save").string() + "'", true);
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.log;
     EXPECT_EQ(run.output, "brewdock: ran 10 frames headless (0.2 s game time)\n");
+    ExpectOnlyEngineLogLines(run.log);
     EXPECT_TRUE(fs::exists(dir.path() / "save" / "prefs.sqlite"));
     EXPECT_TRUE(fs::is_directory(dir.path() / "save" / "cache"));
 }
 
-TEST(BrewdockExecutable, ASteppedRunPlaysTheFirstLevelAndPrintsItsScoreStarsAndDrink) {
+TEST(BrewdockExecutable, AnAutoplayedRunPlaysTheFirstLevelsOfTheRealGameAndPrintsEach) {
     if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
     TempDir dir;
-    ProcessRun run =
-        RunExecutable("--headless --frames 30000 --seed 7 --data-dir '" + (dir.path() / "save").string() + "'");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    const std::string played = "brewdock: played IceCream: score ";
-    ASSERT_NE(run.output.find(played), std::string::npos) << run.output;
-    const std::string at = "brewdock: the finished drink is at ";
-    const auto path = run.output.find(at);
-    ASSERT_NE(path, std::string::npos) << run.output;
-    const std::string png = run.output.substr(path + at.size(), run.output.find('\n', path) - path - at.size());
-    EXPECT_TRUE(fs::exists(png)) << png;
+    const fs::path save = dir.path() / "save";
+    ProcessRun run = RunExecutable("--headless --autoplay 3 --seed 7 --data-dir '" + save.string() + "'", true);
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.log;
+    std::vector<std::string> pictures;
+    std::vector<std::string> drinks;
+    const std::string level = "brewdock: level ";
+    const std::string at = "; the finished drink is at ";
+    for (size_t line = run.output.find(level); line != std::string::npos; line = run.output.find(level, line + 1)) {
+        const std::string text = run.output.substr(line, run.output.find('\n', line) - line);
+        const size_t name = text.find(": ", level.size()) + 2;
+        pictures.push_back(text.substr(name, text.find(':', name) - name));
+        EXPECT_NE(text.find(": score "), std::string::npos) << text;
+        EXPECT_NE(text.find(" star"), std::string::npos) << text;
+        drinks.push_back(text.substr(text.find(at) + at.size()));
+    }
+    ASSERT_EQ(pictures.size(), 3u) << run.output;
+    EXPECT_EQ(pictures[0], "IceCream");
+    EXPECT_NE(pictures[1], "IceCream");
+    EXPECT_EQ(pictures[2], "Honeycomb");
+    EXPECT_NE(run.output.find("brewdock: level 3: Honeycomb"), std::string::npos) << run.output;
+    for (const std::string& png : drinks) EXPECT_TRUE(fs::exists(png)) << png;
+    // The analytics back ends started through the real start-up.
+    EXPECT_TRUE(fs::exists(save / "adjust_sdk_trace.jsonl"));
+    EXPECT_TRUE(fs::exists(save / "firebase_sdk_trace.jsonl"));
+}
+
+TEST(BrewdockExecutable, AnAutoplayWithoutACountPrintsTheUsageAndExitsWithTwo) {
+    if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
+    ProcessRun run = RunExecutable("--headless --autoplay 0");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output.rfind("brewdock: option '--autoplay' needs a whole number of at least 1\nusage: brewdock ", 0),
+              0u)
+        << run.output;
 }
 
 TEST(BrewdockExecutable, BadOptionPrintsTheUsageAndExitsWithTwo) {
@@ -169,11 +216,13 @@ TEST(BrewdockExecutable, ASeededSteppedRunPrintsTheSameEveryTime) {
     TempDir dir;
     const std::string arguments =
         "--headless --frames 600 --seed 7 --data-dir '" + (dir.path() / "save").string() + "'";
-    ProcessRun first = RunExecutable(arguments);
-    ProcessRun second = RunExecutable(arguments);
-    EXPECT_EQ(first.exitCode, 0) << first.output;
+    ProcessRun first = RunExecutable(arguments, true);
+    ProcessRun second = RunExecutable(arguments, true);
+    EXPECT_EQ(first.exitCode, 0) << first.output << first.log;
     EXPECT_EQ(first.output, "brewdock: ran 600 frames headless (10.0 s game time)\n");
     EXPECT_EQ(second.output, first.output);
+    EXPECT_EQ(second.log, first.log);
+    ExpectOnlyEngineLogLines(first.log);
 }
 
 TEST(BrewdockExecutable, AQuitSignalClosesTheGameAndKeepsItsUnsavedWrites) {
@@ -201,7 +250,8 @@ TEST(BrewdockExecutable, UnderADisplayTheWindowShowsWhatAHeadlessRunRendersPixel
     TempDir dir;
     auto run = [&](const std::string& mode, const std::string& shot) {
         return RunExecutable(mode + " --frames 5 --seed 7 --data-dir '" + (dir.path() / mode).string() +
-                             "' --screenshot '" + (dir.path() / shot).string() + "'");
+                                 "' --screenshot '" + (dir.path() / shot).string() + "'",
+                             true);
     };
     ProcessRun windowed = run("", "window.png");
     ProcessRun headless = run("--headless", "headless.png");

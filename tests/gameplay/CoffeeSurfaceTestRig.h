@@ -32,6 +32,8 @@
 #include "ui/screens/GameScreen.h"
 #include "ui/screens/GesturesScreen.h"
 #include "ui/screens/InLevelScreenTemplates.h"
+#include "ui/screens/MenuScreen.h"
+#include "ui/screens/ResultScreen.h"
 
 namespace GameplayTests {
 
@@ -83,6 +85,8 @@ public:
         CafeTemplates::Register();
         InLevelScreenTemplates::Register();
         GameScreen::RegisterTemplate();
+        MenuScreen::RegisterTemplate();
+        ResultScreen::RegisterTemplate();
         GesturesScreen::RegisterTemplate();
         if (registerMore) registerMore();
         Data::Initialize();

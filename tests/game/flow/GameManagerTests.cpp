@@ -12,6 +12,7 @@
 #include "game/levels/LevelService.h"
 #include "telemetry/abtest/AbTestServiceSettings.h"
 #include "telemetry/abtest/manifest/AbTestManifest.h"
+#include "tests/game/flow/GameFlowRig.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "tests/ui/screens/ScreenTestSupport.h"
 
@@ -74,24 +75,58 @@ TEST_F(GameStates, AListenerThatChangesTheStateFinishesThatChangeFirst) {
     EXPECT_EQ(manager->CurrentGameStateType(), GameStateType::CoffeeDraw);
 }
 
-TEST_F(GameStates, EnteringMenuLaunchOrDecorationClosesEveryScreen) {
-    Services::Initialize();
-    GameRoots::SetGuiRoot(Engine::GameObject::Create("GuiRoot")->transform());
-    ScreenTests::RegisterScreen(ScreenType::Game);
+TEST(GameStateEntries, MenuLaunchAndDecorationCloseEveryScreenAndTheMenuAndDrawingOpenTheirOwn) {
+    GameFlowTests::GameFlowRig rig;
+    Engine::PlayerPrefs::SetInt("is_fast_launched", 1);
+    rig.Start();
+    ASSERT_EQ(rig.State(), GameStateType::Menu);
     struct Case {
         GameStateType state;
         bool closes;
+        ScreenType opens;  // None: opens nothing
     };
-    const Case cases[] = {{GameStateType::CoffeeDraw, false}, {GameStateType::CoffeeTwist, false},
-                          {GameStateType::CoffeeDecor, true}, {GameStateType::CoffeeObservation, false},
-                          {GameStateType::Result, false},     {GameStateType::Menu, true},
-                          {GameStateType::LaunchLevel, true}};
+    // (The stick stage's screens are the coffee service's.)
+    const Case cases[] = {{GameStateType::CoffeeDraw, false, ScreenType::Game},
+                          {GameStateType::CoffeeDecor, true, ScreenType::None},
+                          {GameStateType::CoffeeObservation, false, ScreenType::None},
+                          {GameStateType::Result, false, ScreenType::None},
+                          {GameStateType::Menu, true, ScreenType::Menu},
+                          {GameStateType::LaunchLevel, true, ScreenType::None}};
     for (const auto& c : cases) {
-        auto screen = Services::Screen()->ShowScreen(ScreenType::Game);
-        manager->SetGameState(c.state);
-        EXPECT_EQ(Services::Screen()->ActiveScreens().empty(), c.closes) << Core::EnumName(c.state);
+        Services::Screen()->CloseAll();
+        auto screen = Services::Screen()->ShowScreen(ScreenType::TextTutorial);
+        rig.manager->SetGameState(c.state);
         EXPECT_EQ(static_cast<bool>(screen), !c.closes) << Core::EnumName(c.state);
+        const auto& open = Services::Screen()->ActiveScreens();
+        const bool opened = !open.empty() && open.back()->Type() == c.opens;
+        EXPECT_EQ(opened, c.opens != ScreenType::None) << Core::EnumName(c.state);
     }
+}
+
+TEST(GameStateEntries, MenuInMenuPreparesNothingAndRaisesNothing) {
+    GameFlowTests::GameFlowRig rig;
+    Engine::PlayerPrefs::SetInt("is_fast_launched", 1);
+    rig.Start();
+    int raised = 0;
+    rig.manager->OnGameStateChanged.Subscribe([&raised](GameStateType) { ++raised; });
+    auto menu = Services::Screen()->GetActiveScreen<MenuScreen>(ScreenType::Menu);
+    ASSERT_TRUE(menu);
+    rig.manager->SetGameState(GameStateType::Menu);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(Services::Screen()->GetActiveScreen<MenuScreen>(ScreenType::Menu), menu);
+}
+
+TEST(GameStateEntries, TheLaunchEntrySeesTheMenuItComesFrom) {
+    GameFlowTests::GameFlowRig rig;
+    Engine::PlayerPrefs::SetInt("is_fast_launched", 1);
+    rig.Start();
+    std::vector<GameStateType> seen;
+    Services::Level()->OnThemeChanged.Subscribe(
+        [&](LevelService&) { seen.push_back(rig.manager->CurrentGameStateType()); });
+    rig.manager->SetGameState(GameStateType::LaunchLevel);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), GameStateType::Menu);
+    EXPECT_EQ(rig.State(), GameStateType::LaunchLevel);
 }
 
 TEST(GameStateExtensions, OnlyTheThreeWorkingStatesAreGameStates) {
@@ -186,6 +221,7 @@ class RemoteLevelTable : public GameStates {
 protected:
     void SetUp() override {
         Engine::Resources::SetContentRoot(std::string(BREWDOCK_ASSETS_DIR) + "/Resources");
+        GameFlowTests::RegisterGameTemplates();
         Data::Initialize();
         Services::Initialize();
         ASSERT_TRUE(Data::Levels());

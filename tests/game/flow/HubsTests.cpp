@@ -99,7 +99,7 @@ TEST(ServicesHub, InitializeCreatesEveryServiceOnce) {
     EXPECT_FALSE(Services::Level()->Levels());  // no level table in this content
 }
 
-TEST(ServicesHub, TheLevelServiceGetsTheDataHubsTableSplitOnceTheLevelIsInitialized) {
+TEST(ServicesHub, TheLevelServiceGetsTheDataHubsTableUnsplitUntilTheRemoteValuesArrive) {
     GameplayTests::ContentWorld content;
     content.WriteAsset<LevelsData>("Data/Levels/Data_Levels.json",
                                    R"({"levels": [{"surfacePictureType": "Heart", "tools": [{"toolType": "Liquid"}]},
@@ -110,7 +110,7 @@ TEST(ServicesHub, TheLevelServiceGetsTheDataHubsTableSplitOnceTheLevelIsInitiali
     ASSERT_TRUE(Services::Level() && Services::Level()->Levels());
     EXPECT_EQ(Services::Level()->Levels(), Data::Levels());
     EXPECT_TRUE(Services::Level()->Levels()->BonusLevels().empty());  // not split before the remote values arrive
-    Services::Level()->InitializeLevel();
+    Services::Level()->Levels()->FilterLevels();                      // as the level's one-time set-up does
     EXPECT_EQ(Services::Level()->Levels()->Levels().size(), 2u);
     EXPECT_EQ(Services::Level()->Levels()->BonusLevels().size(), 1u);
     EXPECT_EQ(Services::Level()->CurrentLevelInfo()->surfacePictureType, SurfacePictureType::Heart);

@@ -50,7 +50,7 @@ TEST_F(LevelStages, AStickLevelTwistsThenFinishesWithTheDrawingsScore) {
     EXPECT_FALSE(rig.cup->CupEffectsController()->LastTrigger().empty());
     rig.Frames(30);
     EXPECT_EQ(State(), GameStateType::Result);
-    EXPECT_FALSE(Level().FinishSequence().IsActive());
+    EXPECT_FALSE(Level().LevelSequence().IsActive());
 }
 
 TEST_F(LevelStages, ASecondToolOtherThanTheGestureStickIsRefusedWithTheScoreKept) {
@@ -73,7 +73,7 @@ TEST_F(LevelStages, AFinishOutsideTheDrawingStatesDoesNothing) {
         Level().FinishLevelWithCachedProgress();
         rig.Frames(3);
         EXPECT_EQ(State(), state) << Core::EnumName(state);
-        EXPECT_FALSE(Level().FinishSequence().IsActive()) << Core::EnumName(state);
+        EXPECT_FALSE(Level().LevelSequence().IsActive()) << Core::EnumName(state);
     }
 }
 

@@ -1,0 +1,72 @@
+// The scripted player's presses and its report.
+#include "app/Autoplay.h"
+
+#include <iostream>
+
+#include "core/text/NumberFormat.h"
+#include "engine/loop/Application.h"
+#include "engine/objects/GameObject.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/Services.h"
+#include "game/progress/PlayerDataService.h"
+#include "ui/screens/MenuScreen.h"
+#include "ui/screens/ResultScreen.h"
+#include "ui/screens/SprinkleChoiceScreen.h"
+
+void Autoplay::Attach(int count) {
+    auto player = Engine::GameObject::Create("Autoplay")->AddComponent<Autoplay>();
+    player->levels = count;
+    player->pngFolder = std::filesystem::path(Engine::Application::temporaryCachePath()) / "drinks";
+}
+
+void Autoplay::Awake() { harness = gameObject()->AddComponent<DrawingHarness>(); }
+
+void Autoplay::Update() {
+    auto manager = GameManager::InstanceIfExist();
+    if (!manager || !harness) return;
+    const auto state = manager->CurrentGameStateType();
+    if (static_cast<int>(state) != lastState) {
+        lastState = static_cast<int>(state);
+        stateFrames = 0;
+    }
+    ++stateFrames;
+    if (state == GameStateType::CoffeeDraw && !drawingStarted) {
+        drawingStarted = true;
+        if (auto player = Services::PlayerData()) levelNumber = player->Level();
+        harness->PlayRunningLevel(pngFolder);
+    }
+    if (drawingStarted && harness->IsDone()) {
+        drawingStarted = false;
+        Report();
+        return;
+    }
+    PressWhenShown();
+}
+
+void Autoplay::PressWhenShown() {
+    auto screens = Services::Screen();
+    if (!screens || stateFrames < ButtonFrames) return;
+    if (auto menu = screens->GetActiveScreen<MenuScreen>(ScreenType::Menu)) {
+        menu->StartGameButton_OnClick();
+    } else if (auto choice = screens->GetActiveScreen<SprinkleChoiceScreen>(ScreenType::SprinkleChoice)) {
+        if (!choice->Variants().empty()) choice->Choose(choice->Variants().front());
+    } else if (auto result = screens->GetActiveScreen<ResultScreen>(ScreenType::Result)) {
+        result->CloseButton_OnClick();
+    }
+    stateFrames = 0;
+}
+
+void Autoplay::Report() {
+    const DrawingHarness::Outcome& outcome = harness->Result();
+    if (!outcome.error.empty()) {
+        std::cerr << "brewdock: " << outcome.error << std::endl;
+        Engine::Application::Quit(1);
+        return;
+    }
+    ++played;
+    std::cout << "brewdock: level " << levelNumber << ": " << outcome.picture << ": score "
+              << Core::FormatNumber(static_cast<double>(outcome.score), "F3") << ", " << outcome.stars
+              << (outcome.stars == 1 ? " star" : " stars") << "; the finished drink is at " << outcome.png.string()
+              << std::endl;
+    if (played >= levels) Engine::Application::Quit(0);
+}
