@@ -1,15 +1,7 @@
-// The cross-promotion A/B record the game manager hands to the A/B-test service and the ad manager. Until the
-// cross-promotion client brings its own record this stands in for it, with no properties; the alias below is the
-// one line to change when it lands.
+// The cross-promotion A/B record the game manager hands to the A/B-test service and the ad manager: one object,
+// so what the service fills is what the ad manager reads.
 #pragma once
 
-#include "ads/advertising/IAdvertisingAbTestData.h"
-#include "core/types/TypeOf.h"
+#include "ads/crosspromo/abtest/CrossPromoAbTestData.h"
 
-class CrossPromoAbTestDataPlaceholder : public Modules::Advertising::IAdvertisingAbTestData {};
-
-BREWDOCK_CLASS(CrossPromoAbTestDataPlaceholder, "", "CrossPromoAbTestData") {
-    type.Implements<Modules::Advertising::IAdvertisingAbTestData>().Constructor<>();
-}
-
-using CrossPromoAbTestRecord = CrossPromoAbTestDataPlaceholder;
+using CrossPromoAbTestRecord = CrossPromo::CrossPromoAbTestData;

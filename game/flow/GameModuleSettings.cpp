@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "ads/max/MaxAdvertisingServiceImplementor.h"
+#include "ads/simulator/AdvertisingEditorSettings.h"
+#include "ads/simulator/EditorAdvertisingServiceImplementor.h"
 #include "game/levels/AdvertisingAbTestData.h"
 #include "telemetry/adjust/AdjustAnalyticsServiceImplementor.h"
 #include "telemetry/adjust/XUAdjustSettings.h"
@@ -39,6 +42,12 @@ std::shared_ptr<Modules::Advertising::AdvertisingManagerSettings> Advertising(
     auto settings = std::make_shared<Modules::Advertising::AdvertisingManagerSettings>();
     settings->SetAdvertisingInfo(info);
     settings->SetAbTestData({record, crossPromoRecord});
+    // The mediation adapter first, then the simulator that stands in for ads where the SDK does not start.
+    settings->SetAdServices({
+        std::make_shared<Modules::Max::MaxAdvertisingServiceImplementor>(),
+        std::make_shared<Modules::Advertising::EditorAdvertisingServiceImplementor>(
+            Modules::Advertising::AdvertisingEditorSettings::Instance()),
+    });
     // The record lives with the manager for the process; the gates hold it weakly all the same.
     std::weak_ptr<AdvertisingAbTestData> weakRecord = record;
     auto gate = [weakRecord](const char* name, bool AdvertisingAbTestData::*flag) {

@@ -41,16 +41,22 @@ TEST_F(PitcherAnimations, AreAcceptedOnlyInTheDrawingTwistAndDecorationStates) {
     const std::pair<GameStateType, bool> states[] = {
         {GameStateType::None, false},
         {GameStateType::Menu, false},
-        {GameStateType::LaunchLevel, false},
         {GameStateType::CoffeeDraw, true},
         {GameStateType::CoffeeTwist, true},
         {GameStateType::CoffeeDecor, true},
         {GameStateType::CoffeeObservation, false},
         {GameStateType::Result, false},
+        // Last: entering it starts a level, whose own pitcher replaces this one.
+        {GameStateType::LaunchLevel, false},
     };
     rig.AllowTwist();
     for (const auto& [state, accepted] : states) {
         if (state != GameStateType::None) rig.State(state);
+        if (!animation) {
+            // The level's start destroyed this pitcher for its own, which no animation reaches either.
+            EXPECT_EQ(state, GameStateType::LaunchLevel);
+            continue;
+        }
         bool ended = false;
         const auto sequence = animation->SetAnimation(PitcherAnimationType::Hide, [&] { ended = true; }, {});
         EXPECT_EQ(sequence.IsActive(), accepted) << Core::EnumName(state);
