@@ -67,6 +67,8 @@ Object ParsedInteger(const std::string& word) {
     return Object::Box(value);
 }
 
+bool IsNonFiniteWord(std::string_view word) { return word == "Infinity" || word == "-Infinity" || word == "NaN"; }
+
 Object ParsedFloat(const std::string& word) {
     float value = 0.0f;
     Core::TryParseFloat(word, value);
@@ -177,7 +179,13 @@ JSONParser::TOKEN JSONParser::NextToken() {
             break;
     }
     if (next == '-' || (next >= '0' && next <= '9')) return TOKEN::NUMBER;
+    const std::size_t wordStart = position;
     const std::string word = NextWord();
+    // The writer puts non-finite floats as these words; left in place for the number reader.
+    if (IsNonFiniteWord(word)) {
+        position = wordStart;
+        return TOKEN::NUMBER;
+    }
     if (word == "false") return TOKEN::FALSE;
     if (word == "true") return TOKEN::TRUE;
     if (word == "null") return TOKEN::NULL_;
@@ -384,7 +392,7 @@ Object JSONParser::ParseNumber(const Type* type) {
     if (type == KnownTypes::Single()) return ParsedFloat(word);
     if (type == KnownTypes::Double()) return ParsedDouble(word);
     // Untyped: a decimal point makes a float, anything else an int, so "1E5" is an int that does not parse.
-    if (word.find('.') != std::string::npos) return ParsedFloat(word);
+    if (word.find('.') != std::string::npos || IsNonFiniteWord(word)) return ParsedFloat(word);
     return ParsedInteger<std::int32_t>(word);
 }
 

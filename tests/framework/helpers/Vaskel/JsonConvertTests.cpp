@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,4 +71,37 @@ TEST(JsonConvert, WritesWhatItReads) {
     EXPECT_EQ(JsonConvert::SerializeObject(static_cast<const char*>(nullptr)), "null");
     EXPECT_EQ(JsonConvert::SerializeObject(std::optional<int>()), "null");
     EXPECT_EQ(JsonConvert::SerializeObject(1.0f / 3.0f), "0.333333343");
+}
+
+// A float beyond a Single ("0.1e3081") reads as infinity; what the writer then puts must read back, or the
+// stored value is lost on the next save.
+TEST(JsonConvert, NonFiniteFloatsReadBackWhatTheWriterWrites) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        const Core::Type* type;
+    } cases[] = {
+        {infinity, nullptr},
+        {-infinity, nullptr},
+        {std::numeric_limits<float>::quiet_NaN(), nullptr},
+        {infinity, Core::KnownTypes::Single()},
+        {-infinity, Core::KnownTypes::Double()},
+    };
+    for (const auto& c : cases) {
+        const std::string text = JsonConvert::SerializeObject(c.value);
+        const Core::Type* type = c.type ? c.type : Core::KnownTypes::Object();
+        const Core::Object read = JsonConvert::DeserializeObject(text, type);
+        ASSERT_TRUE(read) << text;
+        const double back = read.GetType() == Core::KnownTypes::Double() ? read.Unbox<double>() : read.Unbox<float>();
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(back)) << text;
+        } else {
+            EXPECT_EQ(back, static_cast<double>(c.value)) << text;
+        }
+    }
+    const Core::Object list =
+        JsonConvert::DeserializeObject("[Infinity,-Infinity,NaN,1.5]", Core::KnownTypes::Object());
+    EXPECT_EQ(JsonConvert::SerializeObject(list), "[Infinity,-Infinity,NaN,1.5]");
+    // An integer field still takes no such word.
+    EXPECT_EQ(JsonConvert::DeserializeObject("Infinity", Core::KnownTypes::Int32()).Unbox<int>(), 0);
 }
