@@ -49,11 +49,14 @@ void TouchMove::Dispose() {
 
 void TouchMove::StartMovement() {
     handedOver = false;
+    pathFinished = false;
     RunMove();
 }
 
 void TouchMove::ResetMovement() {
-    if (handedOver) return;
+    // Rebuilding a finished path would pour its first liquid again, and swap a pair of pitchers back, as the
+    // pitcher hides at the level's end.
+    if (handedOver || pathFinished) return;
     if (applyingOwnSettings || holdPathWhileAnimating) {
         holdPathWhileAnimating = true;
         return;
@@ -84,6 +87,7 @@ void TouchMove::RunMove() {
 
 void TouchMove::BuildPath(const Engine::Ref<AutoPitcherData>& data) {
     pathData = data;
+    pathFinished = false;
     resultMask = Engine::LayerMask::GetMask("Result");
     buildingPath = true;
     try {
@@ -104,7 +108,8 @@ void TouchMove::BuildPath(const Engine::Ref<AutoPitcherData>& data) {
     moveSequence.AppendInterval(NextStageDelay);
     moveSequence.OnUpdate([this] { SequenceStep(); });
     // Nothing of this mode is reached here: the next stage may dispose or destroy the pitcher.
-    moveSequence.OnComplete([] {
+    moveSequence.OnComplete([this] {
+        pathFinished = true;
         if (auto current = Services::Level()) current->NextLevelStage();
     });
     moveSequence.Pause();

@@ -77,6 +77,8 @@ private:
     bool holdPathWhileAnimating = false;
     // The path went to the other pitcher of a double pitcher.
     bool handedOver = false;
+    // The path ran to its end and moved the level on: the pitcher's closing animations must not start it again.
+    bool pathFinished = false;
     // While the path is built its first part's settings wait, so a swap they cause finds the path to hand over.
     bool buildingPath = false;
     std::optional<AutoPitcherData::DrawSettings> firstSettings;

@@ -28,7 +28,7 @@ void Services::Initialize() {
         Engine::Debug::LogError("[Services]: no level table at \"" + std::string(Paths::Data::LevelsDataPath) +
                                 "\"; no level can be chosen.");
     }
-    level = std::make_shared<LevelService>(*camera, *cafe, *coffee, *playerData, *screen, *ua, levels);
+    level = std::make_shared<LevelService>(*camera, *cafe, *coffee, *character, *playerData, *screen, *ua, levels);
     rateUs = std::make_shared<RateUsService>(*playerData, *screen);
     coffee->PostInitialize(*level);
 }

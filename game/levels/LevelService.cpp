@@ -8,6 +8,7 @@
 #include "framework/ioc/Services.h"
 #include "game/cafe/CafeRoots.h"
 #include "game/cafe/CafeService.h"
+#include "game/cafe/characters/CharacterService.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
@@ -19,6 +20,7 @@
 #include "gameplay/CoffeeService.h"
 #include "gameplay/CoffeeSurfaceController.h"
 #include "gameplay/CupEffectsController.h"
+#include "gameplay/IPitcher.h"
 #include "telemetry/analytics/CommonEvents.h"
 #include "ui/screens/ResultScreen.h"
 #include "ui/screens/ScreenService.h"
@@ -38,11 +40,12 @@ bool CanSendLevelEvents() { return static_cast<bool>(Modules::General::Services:
 }  // namespace
 
 LevelService::LevelService(CameraService& camera, CafeService& cafe, CoffeeService& coffee,
-                           PlayerDataService& playerData, ScreenService& screen, UaService& ua,
-                           Engine::Ref<LevelsData> levels)
+                           CharacterService& characters, PlayerDataService& playerData, ScreenService& screen,
+                           UaService& ua, Engine::Ref<LevelsData> levels)
     : cameraService(&camera),
       cafeService(&cafe),
       coffeeService(&coffee),
+      characterService(&characters),
       playerDataService(playerData),
       screenService(&screen),
       uaService(ua),
@@ -55,6 +58,7 @@ LevelService::LevelService(PlayerDataService& playerData, UaService& ua, Engine:
     : cameraService(Services::Camera().get()),
       cafeService(Services::Cafe().get()),
       coffeeService(Services::Coffee().get()),
+      characterService(Services::Character().get()),
       playerDataService(playerData),
       screenService(Services::Screen().get()),
       uaService(ua),
@@ -68,8 +72,12 @@ void LevelService::Subscribe() {
         stateSubscription =
             manager->OnGameStateChanged.SubscribeScoped([this](GameStateType state) { HandleGameStateChanged(state); });
     }
-    uaSettingsSubscription =
-        uaService.OnSettingsUpdated.SubscribeScoped([this](UaService&) { OnThemeChanged.Raise(*this); });
+    uaSettingsSubscription = uaService.OnSettingsUpdated.SubscribeScoped([this](UaService&) {
+        OnThemeChanged.Raise(*this);
+        if (State() != GameStateType::Menu || !characterService) return;
+        characterService->KillAllExistsCharacters();
+        RefillQueue(*CurrentLevelInfo());
+    });
 }
 
 LevelService::~LevelService() = default;
@@ -130,16 +138,30 @@ void LevelService::InitializeLevel() {
     if (levelsData) levelsData->FilterLevels();
     if (cafeService) cafeService->CreateCafeSpace();
     if (coffeeService) coffeeService->CreateStartElements();
+    if (cameraService && CafeRoots::StartCameraLookRoot()) {
+        cameraService->SetCameraPosition(CafeRoots::StartCameraLookRoot(), true);
+    }
 }
 
 void LevelService::PrepareLevel() {
-    CurrentLevelInfo();
-    OnThemeChanged.Raise(*this);
-    if (coffeeService) {
-        coffeeService->PutCup(playerDataService.CurrentCup());
-        coffeeService->PrepareCoffeeElements();
+    if (cameraService && CafeRoots::StartCameraLookRoot()) {
+        cameraService->SmoothMotionToRoot(CafeRoots::StartCameraLookRoot());
     }
+    const std::shared_ptr<LevelInfo> level = CurrentLevelInfo();
+    OnThemeChanged.Raise(*this);
+    if (coffeeService) coffeeService->PutCup(playerDataService.CurrentCup());
+    if (characterService && HasCafe()) {
+        characterService->KickCharacterFromCafe(*level, playerDataService.LastGetStars());
+        RefillQueue(*level);
+    }
+    if (coffeeService) coffeeService->PrepareCoffeeElements();
 }
+
+void LevelService::RefillQueue(const LevelInfo& level) {
+    if (characterService && HasCafe()) characterService->AddCharactersToQueue(level, groupHelper, CharacterType::None);
+}
+
+bool LevelService::HasCafe() const { return cafeService && cafeService->ActiveCafe(); }
 
 void LevelService::StartLevel(bool isShowFast) { StartLevel(CurrentLevelInfo(), isShowFast, false); }
 
@@ -147,9 +169,15 @@ void LevelService::StartLevel(std::shared_ptr<LevelInfo> level, bool isShowFast,
     const GameStateType state = State();
     if (state == GameStateType::LaunchLevel || state == GameStateType::CoffeeDraw ||
         state == GameStateType::CoffeeTwist || state == GameStateType::Result) {
+        if (cameraService && CafeRoots::StartCameraLookRoot()) {
+            cameraService->SetCameraPosition(CafeRoots::StartCameraLookRoot(), false);
+        }
+        if (HasCafe()) cafeService->ActiveCafe()->SetVisibleBackground(false, false);
+        if (characterService && HasCafe()) characterService->KillAllExistsCharacters();
         if (levelSequence) levelSequence.Complete(false);
         levelSequence = {};
         if (activeSessionLevelInfo && coffeeService) coffeeService->ResetActiveLevelProgress();
+        if (level) RefillQueue(*level);
     }
     isRunLevelFromGallery = fromGallery;
     isLevelFinishing = false;
@@ -157,20 +185,34 @@ void LevelService::StartLevel(std::shared_ptr<LevelInfo> level, bool isShowFast,
     if (coffeeService) coffeeService->PutCup(playerDataService.CurrentCup());
     OnThemeChanged.Raise(*this);
     if (isShowFast && coffeeService) coffeeService->PrepareCoffeeElements();
+    if (characterService && HasCafe()) {
+        characterService->SkipGoneWalkCharacter();
+        characterService->SkipQueueCharactersMove(true);
+    }
+    if (HasCafe()) cafeService->ActiveCafe()->FastShowJumpingCup();
 
     currentLevelStartTime = Engine::Time::realtimeSinceStartupAsDouble();
     if (CanSendLevelEvents()) CommonEvents::SendLevelStart(CurrentLevelForAnalytics());
     playerDataService.IncreaseLevelAttempts(playerDataService.CurrentLevelIndex());
 
+    // The customer who orders: the front of the queue once its walk was finished above.
+    Engine::Ref<Character> customer = characterService ? characterService->ActiveCharacter() : nullptr;
     auto sequence = Engine::Sequence::Create();
-    sequence.AppendCallback([this, isShowFast] {
-        if (!coffeeService) return;
-        coffeeService->CreateCupPreview();
+    sequence.AppendCallback([this, isShowFast, customer] {
+        if (coffeeService) coffeeService->CreateCupPreview();
         if (!isShowFast) {
             if (auto sound = Services::Sound()) sound->PlaySound("customer_draft");
+            if (customer) customer->SetCharacterState(CharacterStateType::Hello);
         }
-        if (auto cup = coffeeService->CurrentCup()) cup->SetSteamState(false);
+        if (coffeeService) {
+            if (auto cup = coffeeService->CurrentCup()) cup->SetSteamState(false);
+        }
     });
+    if (customer) {
+        const auto characters = Data::Characters();
+        const float share = characters ? characters->ShowHelloCharacterDurationPercent() : 1.0f;
+        sequence.AppendInterval(customer->GetDurationState(CharacterStateType::Hello) * share);
+    }
     sequence.AppendCallback([] {
         if (auto messages = Services::FloatingMessage()) messages->HideMessageOrder();
         if (auto sound = Services::Sound()) sound->PlaySound("zoom_in");
@@ -178,7 +220,8 @@ void LevelService::StartLevel(std::shared_ptr<LevelInfo> level, bool isShowFast,
     if (cameraService && CafeRoots::CachedLookCupCameraRoot()) {
         sequence.Append(cameraService->MoveToCup(CafeRoots::CachedLookCupCameraRoot()));
     }
-    sequence.AppendCallback([this] {
+    sequence.AppendCallback([this, isShowFast] {
+        if (HasCafe()) cafeService->ActiveCafe()->SetVisibleBackground(true, isShowFast);
         const std::shared_ptr<LevelInfo> active = activeSessionLevelInfo;
         if (coffeeService && active) {
             coffeeService->CreatePitcher(active->isCustomPitcher ? active->customPitcherType
@@ -190,7 +233,10 @@ void LevelService::StartLevel(std::shared_ptr<LevelInfo> level, bool isShowFast,
         GameManager::Instance()->SetGameState(GameStateType::CoffeeDraw);
     });
     sequence.OnComplete([this, isShowFast] {
-        if (isShowFast && coffeeService) coffeeService->SetCoffeePictureAndFirstLiquid();
+        if (isShowFast) {
+            if (characterService && HasCafe()) characterService->SkipQueueCharactersMove(false);
+            if (coffeeService) coffeeService->SetCoffeePictureAndFirstLiquid();
+        }
         if (auto ads = Modules::Advertising::AdvertisingManager::Instance()) {
             ads->TryShowAdByModule(Modules::Advertising::AdModule::Interstitial, "level_start");
         }
@@ -243,8 +289,18 @@ void LevelService::NextLevelStage() {
                             [] { GameManager::Instance()->SetGameState(GameStateType::CoffeeDecor); });
         return;
     }
-    // The pitcher leaves with the finish's own animations.
-    RequestInterstitial("coffee_observation", [this] { FinishLevelWithCachedProgress(); });
+    RequestInterstitial("coffee_observation", [this] { HidePitcherAndFinish(); });
+}
+
+void LevelService::HidePitcherAndFinish() {
+    IPitcher* pitcher = coffeeService ? coffeeService->CurrentPitcher() : nullptr;
+    // The pitcher refuses animations outside the level's stages and then never calls back; the finish ignores
+    // those states anyway.
+    if (!pitcher || !GameStateExtensions::IsInGameState(State())) {
+        FinishLevelWithCachedProgress();
+        return;
+    }
+    pitcher->SetAnimation(PitcherAnimationType::Hide, [this] { FinishLevelWithCachedProgress(); }, {});
 }
 
 void LevelService::FinishLevelWithCachedProgress() { FinishLevel(cachedLevelProgressOnCoffeeDrawState); }
@@ -263,6 +319,9 @@ void LevelService::FinishLevel(float progressPercent) {
         GameManager::Instance()->SetGameState(GameStateType::CoffeeObservation);
         if (auto sound = Services::Sound()) sound->PlaySound("design_complete");
     });
+    if (cameraService && CafeRoots::ObservationCameraLookRoot()) {
+        sequence.Append(cameraService->MoveToRoot(CafeRoots::ObservationCameraLookRoot()));
+    }
     Engine::Ref<Cup> cup = coffeeService ? coffeeService->CurrentCup() : nullptr;
     if (cup && cup->CupEffectsController()) {
         Engine::Ref<Engine::Transform> effectRoot = cup->transform();
@@ -270,7 +329,7 @@ void LevelService::FinishLevel(float progressPercent) {
         if (cafe && cafe->CurrentTray() && cafe->CurrentTray()->CupEffectRoot()) {
             effectRoot = cafe->CurrentTray()->CupEffectRoot();
         }
-        sequence.Append(cup->CupEffectsController()->PlayResultAnimation(effectRoot));
+        sequence.Join(cup->CupEffectsController()->PlayResultAnimation(effectRoot));
     }
     sequence.InsertCallback(kResultMessageDelay, [] {
         if (auto messages = Services::FloatingMessage()) {
@@ -295,6 +354,10 @@ void LevelService::ShowResult(float progressPercent, int stars) {
     GameManager::Instance()->SetGameState(GameStateType::Result);
     const std::shared_ptr<LevelInfo> active = activeSessionLevelInfo;
     const bool isBonus = active && active->isBonus;
+    if (HasCafe()) cafeService->ActiveCafe()->SetVisibleBackground(false, false);
+    if (auto root = CafeRoots::StartCameraLookRoot(); cameraService && root) {
+        cameraService->MoveToPosition(root->position() + CameraService::OffsetDistanceCamera(), root->eulerAngles());
+    }
     playerDataService.SetSurfaceMaxScore(LevelInfoExtensions::GetSurfacePictureType(*CurrentLevelInfo()), stars);
     playerDataService.IncreaseLevel(isBonus);
     if (screenService) {
@@ -302,7 +365,21 @@ void LevelService::ShowResult(float progressPercent, int stars) {
             result->Initialize(progressPercent, isBonus);
         }
     }
-    if (!isRunLevelFromGallery) {
+    if (HasCafe() && active) {
+        cafeService->ActiveCafe()->SetVisibleCupAndTray(false);
+        if (coffeeService && coffeeService->CurrentCup()) {
+            cafeService->TakeCupHelper().CreateTakeableCup(
+                coffeeService->CurrentCup()->CupType(), LevelInfoExtensions::GetThemeType(*active), *active,
+                coffeeService->CoffeeSurfaceController(), coffeeService->CoffeeDecorator());
+        }
+    }
+    if (isRunLevelFromGallery) {
+        if (characterService && HasCafe()) {
+            characterService->KillAllExistsCharacters();
+            RefillQueue(*CurrentLevelInfo());
+            characterService->SkipQueueCharactersMove(false);
+        }
+    } else {
         playerDataService.SetActiveCharacterSequenceIndex(playerDataService.ActiveCharacterSequenceIndex() + 1);
     }
     activeSessionLevelInfo.reset();

@@ -18,6 +18,7 @@
 
 class CafeService;
 class CameraService;
+class CharacterService;
 class CoffeeService;
 class GameManager;
 class PlayerDataService;
@@ -30,9 +31,9 @@ public:
     // levelsData is the level table (Data.Levels); InitializeLevel splits it before the first level is chosen.
     // Subscribes to the game manager's state changes and the UA service's settings.
     LevelService(CameraService& cameraService, CafeService& cafeService, CoffeeService& coffeeService,
-                 PlayerDataService& playerDataService, ScreenService& screenService, UaService& uaService,
-                 Engine::Ref<LevelsData> levelsData);
-    // The same over the game hub's camera, café, coffee and screen services (each may be missing).
+                 CharacterService& characterService, PlayerDataService& playerDataService, ScreenService& screenService,
+                 UaService& uaService, Engine::Ref<LevelsData> levelsData);
+    // The same over the game hub's camera, café, coffee, character and screen services (each may be missing).
     LevelService(PlayerDataService& playerDataService, UaService& uaService, Engine::Ref<LevelsData> levelsData);
     ~LevelService();
     LevelService(const LevelService&) = delete;
@@ -42,10 +43,10 @@ public:
     Core::Event<LevelService&> OnThemeChanged;
 
     // The one-time set-up at start-up, after the remote configuration reached the table: splits the table into
-    // regular and bonus levels, builds the café and puts the player's cup on the tray.
+    // regular and bonus levels, builds the café, puts the player's cup on the tray and the camera at the start view.
     void InitializeLevel();
-    // Sets the café out for the next level (the menu's entry): the theme announced, the player's cup on the tray,
-    // the drink reset.
+    // Sets the café out for the next level (the menu's entry): the camera back to the start view, the theme
+    // announced, the player's cup on the tray, the served customer sent off, the queue refilled, the drink reset.
     void PrepareLevel();
     // Starts the current level, not from the gallery.
     void StartLevel(bool isShowFast);
@@ -113,6 +114,10 @@ private:
     void HandleGameStateChanged(GameStateType state);
     void PlaceKey(const LevelInfo& level);
     void ShowResult(float progressPercent, int stars);
+    void RefillQueue(const LevelInfo& level);
+    bool HasCafe() const;
+    // The last stage's end: the pitcher leaves with its Hide animation, then the level finishes.
+    void HidePitcherAndFinish();
     // Asks the ad manager for an interstitial of the placement and goes on from its answer, whatever it is; at
     // once without an ad manager.
     static void RequestInterstitial(const std::string& placement, std::function<void()> then);
@@ -121,6 +126,7 @@ private:
     CameraService* cameraService;
     CafeService* cafeService;
     CoffeeService* coffeeService;
+    CharacterService* characterService;
     PlayerDataService& playerDataService;
     ScreenService* screenService;
     UaService& uaService;

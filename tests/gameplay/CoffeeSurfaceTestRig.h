@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "game/cafe/CafeTemplates.h"
+#include "game/cafe/characters/CharacterTemplates.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Paths.h"
@@ -83,6 +84,7 @@ public:
         CoffeeSurfaceTemplate::Register();
         GameplayTemplates::Register();
         CafeTemplates::Register();
+        CharacterTemplates::Register();
         InLevelScreenTemplates::Register();
         GameScreen::RegisterTemplate();
         MenuScreen::RegisterTemplate();

@@ -98,7 +98,8 @@ TEST_F(Cups, TheGameStateSwitchesTheHops) {
                           {GameStateType::Result, true},       {GameStateType::CoffeeDraw, false},
                           {GameStateType::CoffeeDecor, false}, {GameStateType::Menu, true}};
     for (const auto& c : cases) {
-        rig.Frames(70, kDt);
+        // Long enough for a level start (the customer's greeting, then the camera's move) to reach the drawing.
+        rig.Frames(120, kDt);
         rig.State(c.state);
         EXPECT_EQ(rig.cup->IsJumping(), c.jumping) << Core::EnumName(c.state);
         if (!c.jumping) {

@@ -15,6 +15,7 @@
 #include "framework/ioc/Services.h"
 #include "game/audio/SoundsManagerTemplate.h"
 #include "game/cafe/CafeTemplates.h"
+#include "game/cafe/characters/CharacterTemplates.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameRoots.h"
 #include "game/flow/ProjectLayers.h"
@@ -44,6 +45,7 @@ inline void RegisterGameTemplates() {
     CoffeeSurfaceTemplate::Register();
     GameplayTemplates::Register();
     CafeTemplates::Register();
+    CharacterTemplates::Register();
     InLevelScreenTemplates::Register();
     GameScreen::RegisterTemplate();
     GesturesScreen::RegisterTemplate();

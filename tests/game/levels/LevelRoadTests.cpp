@@ -8,6 +8,10 @@
 #include "core/enums/EnumNames.h"
 #include "devtools/ua/UaService.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/cafe/CafeRoots.h"
+#include "game/cafe/CafeService.h"
+#include "game/cafe/characters/CharacterService.h"
+#include "game/flow/Data.h"
 #include "game/levels/LevelInfoExtensions.h"
 #include "game/progress/PlayerDataService.h"
 #include "gameplay/CoffeeService.h"
@@ -35,7 +39,8 @@ protected:
     void UseLevels(const std::vector<nlohmann::json>& levels, nlohmann::json settings = {}) {
         Services::SetLevel({});
         Services::SetLevel(std::make_shared<LevelService>(*Services::Camera(), *Services::Cafe(), *Services::Coffee(),
-                                                          *Services::PlayerData(), *Services::Screen(), *Services::Ua(),
+                                                          *Services::Character(), *Services::PlayerData(),
+                                                          *Services::Screen(), *Services::Ua(),
                                                           LevelTests::Table(levels, std::move(settings))));
         Services::Coffee()->PostInitialize(*Services::Level());
     }
@@ -105,6 +110,35 @@ TEST_F(LevelRoad, ALevelFinishesOnceAndNotOutsideItsStages) {
     rig.Frames(60);
     EXPECT_EQ(Player().LastGetStars(), 3);
     EXPECT_EQ(Player().CurrentLevelIndex(), 1);
+}
+
+// The customers follow the road: the menu fills the queue, the front one orders, is handed the finished drink
+// with the result, and leaves when the menu sets out the next level.
+TEST_F(LevelRoad, TheFrontCustomerOrdersIsHandedTheDrinkAndLeavesAtTheNextMenu) {
+    UseLevels({LevelOf("Heart", {DrawTool()}, false)});
+    CharacterService& characters = *Services::Character();
+    rig.manager->SetGameState(GameStateType::Menu);
+    rig.Frames(2);
+    ASSERT_EQ(characters.QueueCharactersCount(), Data::Characters()->QueueCharactersCount());
+    const Engine::Ref<Character> customer = characters.ActiveCharacter();
+    ASSERT_TRUE(customer);
+
+    Launch();
+    EXPECT_EQ(characters.ActiveCharacter(), customer);
+    auto camera = GameRoots::GameCamera()->transform();
+    EXPECT_LT(Engine::Vector3::Distance(camera->position(), CafeRoots::CachedLookCupCameraRoot()->position()), 0.01f);
+    PaintAndFinishDrawing();
+    ASSERT_TRUE(rig.RunUntil(GameStateType::Result));
+    EXPECT_TRUE(Services::Cafe()->TakeCupHelper().TakeCup());
+    const auto start = CafeRoots::StartCameraLookRoot();
+    rig.Frames(120);
+    EXPECT_LT(Engine::Vector3::Distance(camera->position(), start->position() + CameraService::OffsetDistanceCamera()),
+              0.01f);
+
+    rig.manager->SetGameState(GameStateType::Menu);
+    EXPECT_EQ(characters.GoneCharacter(), customer);
+    EXPECT_EQ(characters.QueueCharactersCount(), Data::Characters()->QueueCharactersCount());
+    EXPECT_NE(characters.ActiveCharacter(), customer);
 }
 
 TEST_F(LevelRoad, AGalleryReplayCountsTheLevelButKeepsTheCustomerSequence) {
