@@ -2,6 +2,7 @@
 #include "android/AndroidRuntime.h"
 
 #include "android/AndroidBuildSettings.h"
+#include "android/app/AppRestartJava.h"
 #include "android/java/JavaClass.h"
 #include "android/java/JavaClassHandle.h"
 #include "android/java/JavaLibraryThread.h"
@@ -39,6 +40,7 @@ void Install() {
     Quarrin::DefineStorageServiceClass();
     Quarrin::DefineAppHostClass();
     Os::BuildVersion::Define();
+    App::Define();
     Player::EnginePlayerJava::Define();
     Provider::SettingsSystemJava::Define();
 }

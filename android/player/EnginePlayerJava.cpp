@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "android/app/AppRestartJava.h"
 #include "android/java/JavaClass.h"
 #include "android/java/JavaClassHandle.h"
 
@@ -21,6 +22,7 @@ void EnginePlayerJava::Define() {
     auto newActivity = std::make_shared<JavaInstance>(BuildSettings::PlayerActivityClassName);
     newActivity->AddMethod("getContentResolver", std::string("()") + ContentResolverDescriptor,
                            [newResolver](const JavaArgs&) { return JavaValue(newResolver); });
+    App::AddActivityMethods(*newActivity);
     {
         std::lock_guard<std::mutex> lock(stateMutex);
         activity = newActivity;

@@ -1,5 +1,6 @@
 // The engine player's Java class: its static field currentActivity holds the running activity, whose content
-// resolver reaches the system settings; a test can take the activity away or count the class's handle releases.
+// resolver reaches the system settings and which reaches the package manager and system services an application
+// restart needs; a test can take the activity away or count the class's handle releases.
 #pragma once
 
 #include <cstdint>

@@ -5,8 +5,24 @@
 #include "fuzz/support/FuzzChecks.h"
 #include "framework/helpers/Serialization/JSONSerializedValue.h"
 
+namespace {
+
+using Modules::General::Serialization::JSONSerializedValue;
+
+// A saved value read back and saved again.
+JSONSerializedValue Resaved(const JSONSerializedValue& saved) {
+    JSONSerializedValue reloaded;
+    reloaded.type = saved.type;
+    reloaded.json = saved.json;
+    reloaded.OnAfterDeserialize();
+    FUZZ_CHECK(reloaded.Value());
+    reloaded.OnBeforeSerialize();
+    return reloaded;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using Modules::General::Serialization::JSONSerializedValue;
     const auto [type, json] = Fuzz::FirstLineAndRest(Fuzz::Text(data, size));
     JSONSerializedValue stored;
     stored.type = std::string(type);
@@ -17,18 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     stored.OnBeforeSerialize();
-    JSONSerializedValue reloaded;
-    reloaded.type = stored.type;
-    reloaded.json = stored.json;
-    reloaded.OnAfterDeserialize();
-    FUZZ_CHECK(reloaded.Value());
-    reloaded.OnBeforeSerialize();
-    JSONSerializedValue again;
-    again.type = reloaded.type;
-    again.json = reloaded.json;
-    again.OnAfterDeserialize();
-    FUZZ_CHECK(again.Value());
-    again.OnBeforeSerialize();
-    FUZZ_CHECK(again.json == reloaded.json);
+    const JSONSerializedValue once = Resaved(stored);
+    FUZZ_CHECK(Resaved(once).json == once.json);
     return 0;
 }
