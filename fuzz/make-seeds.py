@@ -87,6 +87,14 @@ def seeds():
         "crosspromo_config": [b'{"xPromo_Inter": [' + promotion(b"a", video) + b"," + promotion(b"b", image) + b"]}",
                               b'{"xPromo_Window": [' + promotion(b"c", video) + b"]}", b"{}", b"null"],
         "data_asset": assets_json,
+        "creative_cache_index": [
+            b'{"Version": 1, "CachedItems": {"https://cdn.example/a.mp4": {"FileDescriptor": {"Path": '
+            b'"xpromo-cache/data/interstitial/mp4/a.mp4", "ETag": "\\"e1\\""}, "ExpirationDate": '
+            b'"2026-12-30T10:00:00.0000000Z", "LastUseTime": "2026-12-28T10:00:00.0000000Z"}}, "JunkFiles": '
+            b'["../outside.txt", "/etc/hostname", "xpromo-cache/data/../../outside.txt"]}',
+            b'{"Version": 1, "CachedItems": {"u": {"FileDescriptor": null, "ExpirationDate": '
+            b'"2001-01-01T00:00:00Z", "LastUseTime": "2001-01-01T00:00:00Z"}}, "JunkFiles": []}',
+            b"null", b"{}", b'{"Version": 2}'],
     }
 
 
@@ -119,7 +127,8 @@ def dictionaries(corpora):
     record = (ROOT / "game" / "levels" / "AdvertisingAbTestData.h").read_text()
     record_members = sorted(set(re.findall(r"^\s+[\w:<>, ]+?\s(\w+) = ", record, re.M)))
     json_targets = ["json_compact", "serialized_value", "data_source", "persistent_storage", "level_table",
-                    "remote_config", "ab_manifest", "saved_games", "crosspromo_config", "data_asset", "guid_map"]
+                    "remote_config", "ab_manifest", "saved_games", "crosspromo_config", "data_asset", "guid_map",
+                    "creative_cache_index"]
     made = {target: JSON_TOKENS + json_keys(corpora[target]) for target in json_targets}
     made["remote_config"] += record_members
     made["serialized_value"] += ["System.Int32", "System.String", "System.Double", "System.Boolean", "System.Int64",
