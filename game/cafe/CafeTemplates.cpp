@@ -33,6 +33,8 @@ constexpr float DoorWidth = 50.0f;
 constexpr float DoorHeight = 110.0f;
 constexpr float RoomHalfWidth = 120.0f;
 constexpr float RoomHeight = 180.0f;
+// The room turned so that its counter side, -z as laid out, faces the world's +x.
+constexpr float RoomYaw = -90.0f;
 
 Color Shade(Color color, float by = 0.7f) { return Color(color.r * by, color.g * by, color.b * by, 1.0f); }
 
@@ -101,8 +103,8 @@ Ref<CafeDoorController> AddDoor(const Ref<GameObject>& cafe) {
     return controller;
 }
 
-void AddQueue(const Ref<GameObject>& cafe, CafeRoots& roots) {
-    auto path = PropParts::Child(cafe, "Queue path");
+void AddQueue(const Ref<GameObject>& cafe, const Ref<GameObject>& room, CafeRoots& roots) {
+    auto path = PropParts::Child(room, "Queue path");
     auto component = path->AddComponent<Engine::TweenPathComponent>();
     component->wps = {CafeTemplates::QueueStart, Vector3(70, -CafeTemplates::FloorDepth, 175),
                       Vector3(35, -CafeTemplates::FloorDepth, 110), CafeTemplates::QueueEnd};
@@ -111,12 +113,12 @@ void AddQueue(const Ref<GameObject>& cafe, CafeRoots& roots) {
     cafe->AddComponent<CafeCharactersQueue>()->queuePath = component;
     for (std::size_t i = 0; i < component->wps.size(); ++i) {
         const std::string name = "Character move point " + std::to_string(i);
-        roots.characterMovePoints.push_back(PropParts::Child(cafe, name, component->wps[i])->transform());
+        roots.characterMovePoints.push_back(PropParts::Child(room, name, component->wps[i])->transform());
     }
-    roots.characterAppearRoot = Anchor(cafe, "Character appear root", CafeTemplates::QueueStart);
+    roots.characterAppearRoot = Anchor(room, "Character appear root", CafeTemplates::QueueStart);
     roots.characterExitRoot =
         // Out in the street, clear of the doorway's volume, so the leaves close behind a leaving customer.
-        Anchor(cafe, "Character exit root", Vector3(DoorX, -CafeTemplates::FloorDepth, BackWallZ + 75));
+        Anchor(room, "Character exit root", Vector3(DoorX, -CafeTemplates::FloorDepth, BackWallZ + 75));
 }
 
 }  // namespace
@@ -130,19 +132,24 @@ Ref<GameObject> CafeTemplates::BuildCafeSpace() {
     roots->bumpSourceRoot = Anchor(root, "Bump root", Vector3::zero, Vector3(55.0f, 30.0f, 0.0f));
     roots->previewCupRoot = Anchor(root, "Preview cup root", Vector3(PreviewCupDistance, 0.0f, 0.0f));
     roots->trayRoot = Anchor(root, "Tray root", Vector3::zero);
+    // The room is laid out looking along its +z from the counter and turned so that its counter faces the world's
+    // +x: a customer at the counter turns to the world angles (0, 90, 0) to face it. The drink's own views (the
+    // drawing and the observation) keep the world's axes, which the pictures' paths are drawn in.
+    auto room = PropParts::Child(root, "Room");
+    room->transform()->SetLocalEulerAngles(Vector3(0.0f, RoomYaw, 0.0f));
     // Straight towards the player, below the camera's view: the cup hops back along this line.
-    roots->trayHiddenRoot = Anchor(root, "Tray hidden root", Vector3(0.0f, 0.0f, -70.0f));
-    roots->takeCupRoot = Anchor(root, "Take cup root", Vector3(0.0f, 0.0f, 8.0f));
-    roots->takeTrayRoot = Anchor(root, "Take tray root", Vector3(0.0f, 0.0f, 8.0f));
+    roots->trayHiddenRoot = Anchor(room, "Tray hidden root", Vector3(0.0f, 0.0f, -70.0f));
+    roots->takeCupRoot = Anchor(room, "Take cup root", Vector3(0.0f, 0.0f, 8.0f));
+    roots->takeTrayRoot = Anchor(room, "Take tray root", Vector3(0.0f, 0.0f, 8.0f));
     // Behind the counter, over the tray, looking at the front customer and the room beyond.
     roots->startCameraLookRoot =
-        Anchor(root, "Start camera look root", Vector3(0.0f, 62.0f, -105.0f), Vector3(14.0f, 0.0f, 0.0f));
+        Anchor(room, "Start camera look root", Vector3(0.0f, 62.0f, -105.0f), Vector3(14.0f, 0.0f, 0.0f));
     roots->cameraObservationRoot =
         Anchor(root, "Camera observation root", Vector3(0.0f, 30.0f, -32.0f), Vector3(42.0f, 0.0f, 0.0f));
-    AddRoom(root);
-    cafe->cafeDoorController = AddDoor(root);
-    AddQueue(root, *roots);
-    CafeUpgradeTemplates::AddFurniture(root);
+    AddRoom(room);
+    cafe->cafeDoorController = AddDoor(room);
+    AddQueue(root, room, *roots);
+    CafeUpgradeTemplates::AddFurniture(root, room);
     root->SetActive(true);
     return root;
 }

@@ -163,12 +163,13 @@ Engine::Ref<Engine::GameObject> CafeUpgradeTemplates::BuildUpgradeCloud() {
     return root;
 }
 
-void CafeUpgradeTemplates::AddFurniture(const Engine::Ref<Engine::GameObject>& cafe) {
+void CafeUpgradeTemplates::AddFurniture(const Engine::Ref<Engine::GameObject>& cafe,
+                                        const Engine::Ref<Engine::GameObject>& room) {
     auto controller = cafe->AddComponent<CafeUpgradeController>();
     int index = 0;
     for (const auto& spot : AnchorSpots()) {
         auto anchor = PropParts::Child(
-            cafe, std::string(Core::EnumName(spot.type)) + " root " + std::to_string(index++), spot.position);
+            room, std::string(Core::EnumName(spot.type)) + " root " + std::to_string(index++), spot.position);
         anchor->transform()->SetLocalEulerAngles(Vector3(0.0f, spot.yaw, 0.0f));
         controller->upgradeRoots[spot.type].push_back(anchor->transform());
         auto effect = PropParts::Child(anchor, "Effect point", Vector3(0, 20, 0));

@@ -19,8 +19,8 @@ std::string ObjectPath(UpgradeCafeType type, int objectLevel);
 // An object of the type at the level (from 1): the type's shape in that level's colours, richer each level.
 Engine::Ref<Engine::GameObject> BuildObject(UpgradeCafeType type, int objectLevel);
 Engine::Ref<Engine::GameObject> BuildUpgradeCloud();
-// Adds to the café its upgrade controller and the anchors of every type, each with a cloud point.
-void AddFurniture(const Engine::Ref<Engine::GameObject>& cafe);
+// Adds to the café its upgrade controller and to its room the anchors of every type, each with a cloud point.
+void AddFurniture(const Engine::Ref<Engine::GameObject>& cafe, const Engine::Ref<Engine::GameObject>& room);
 // Every object under ObjectPath and the cloud under Paths::Vfx::UpgradeCloud.
 void Register();
 

@@ -30,7 +30,7 @@ public:
     // Radians per degree.
     static constexpr float DegreesToRadians = 0.017453292f;
 
-    // Along the world's right: the start view seen from 8 units to the right.
+    // Along the world's +x, the way the café's counter faces: the start view seen from 8 units further back.
     static Engine::Vector3 OffsetDistanceCamera() { return Engine::Vector3(1.0f, 0.0f, 0.0f) * OffsetDistance; }
 
     CameraService();

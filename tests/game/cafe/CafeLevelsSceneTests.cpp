@@ -8,8 +8,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "game/cafe/CafeCharactersQueue.h"
 #include "game/cafe/CafeRoots.h"
 #include "game/cafe/CafeService.h"
+#include "game/cafe/characters/CharacterService.h"
+#include "game/flow/Data.h"
 #include "tests/gameplay/CupRig.h"
 
 namespace {
@@ -99,3 +102,17 @@ TEST_F(CafeLevels, TheFinishedDrinksCopyStandsOnTheCounterInThePlayersPlace) {
 }
 
 }  // namespace
+
+// The menu sets the queue out in the room: every customer inside the café, the front one at the counter.
+TEST_F(CafeLevels, TheMenuViewShowsTheQueueWalkedUpToTheCounter) {
+    rig.State(GameStateType::Menu);
+    rig.Frames(600);
+    auto& characters = *Services::Character();
+    ASSERT_EQ(characters.QueueCharactersCount(), Data::Characters()->QueueCharactersCount());
+    EXPECT_FALSE(characters.IsQueueMoving());
+    // Customers stop a fiftieth of their last walk short of its end.
+    const auto end = Services::Cafe()->ActiveCafe()->CharactersQueue()->GetPointPathByPercent(1.0f);
+    EXPECT_LT(Engine::Vector3::Distance(characters.ActiveCharacter()->transform()->position(), end), 10.0f);
+    auto view = MenuView();
+    ASSERT_TRUE(view->WritePng((GameplayTests::PourPngFolder("brewdock-cafe") / "cafe_menu_queue.png").string()));
+}

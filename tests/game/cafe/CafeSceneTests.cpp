@@ -41,9 +41,12 @@ TEST_F(CafeScene, EveryAnchorIsPublishedAndTheQueuePathRunsFromTheDoorToTheCount
     ASSERT_TRUE(queue);
     EXPECT_GT(queue->PathLength(), 150.0f);
     EXPECT_LT(Distance(queue->AppearCharacterPosition(), CafeRoots::CharacterAppearRoot()->position()), 0.01f);
-    // The front of the line stands across the counter from the tray.
+    // The front of the line stands across the counter from the tray, which a customer turned to the world angles
+    // (0, 90, 0) faces; so does the start view, looking back at the customer.
     const Vector3 front = queue->GetPointPathByPercent(1.0f);
-    EXPECT_GT(front.z, CafeRoots::TrayRoot()->position().z + 20.0f);
+    const Vector3 facing = Engine::Quaternion::Euler(0.0f, 90.0f, 0.0f) * Vector3::forward;
+    EXPECT_GT(Vector3::Dot(CafeRoots::TrayRoot()->position() - front, facing), 20.0f);
+    EXPECT_LT(Vector3::Dot(CafeRoots::StartCameraLookRoot()->forward(), facing), -0.9f);
     ASSERT_TRUE(TheCafe()->DoorController());
     EXPECT_TRUE(TheCafe()->DoorController()->leftDoorRoot);
 }
