@@ -46,6 +46,7 @@
 #include "telemetry/firebase/XUFirebaseSettings.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "tests/gameplay/ShippedPictures.h"
+#include "ui/screens/GesturePattern.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<AutoPitcherData>(),
         TypedLoad<PitchersData>(),
         TypedLoad<SprinkleData>(),
+        TypedLoad<GesturePattern>(),
         TypedLoad<Engine::Material>(),
         TypedLoad<Engine::ComputeShader>(),
         TypedLoad<LevelsData>(),

@@ -2,6 +2,9 @@
 // a back tinted with the level theme's background colour.
 #pragma once
 
+#include <memory>
+
+#include "core/events/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Ref.h"
@@ -9,6 +12,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/levels/LevelInfo.h"
+
+class CoffeeService;
 
 class OrderMessage : public Engine::SceneComponent {
 public:
@@ -19,9 +24,10 @@ public:
     Engine::Ref<Engine::GameObject> bonusRoot;  // shown instead of the picture on bonus levels
     Engine::Ref<Engine::UI::Image> orderBack;   // tinted with the theme's background colour
 
-    // Fills the bubble for the level: the back takes the theme's background colour (Data::Themes, the level's
-    // theme as LevelInfoExtensions::GetThemeType gives it; kept as it is when the theme has no entry), the bonus
-    // mark or the picture shows, and the scale returns to the template's (undoing an earlier hide).
+    // Fills the bubble for the level: the icon shows the coffee service's cached preview picture, the back takes the
+    // theme's background colour (Data::Themes, the level's theme as LevelInfoExtensions::GetThemeType gives it; kept as
+    // it is when the theme has no entry), the bonus mark or the picture shows, and the scale returns to the template's
+    // (undoing an earlier hide).
     void Initialize(const LevelInfo& level);
     // Shrinks the bubble to 0 over 0.4 s (OutQuart); the caller decides what happens at its end.
     Engine::Tween Hide();
@@ -31,7 +37,14 @@ public:
 
 protected:
     void Awake() override { cachedScale = transform()->localScale(); }
+    // While enabled a new preview picture of the coffee service shows at once.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void ShowPreview(const CoffeeService& coffee);
+
+    std::weak_ptr<CoffeeService> previewCoffee;  // the service subscribed to, which may go first
+    Core::SubscriptionToken previewToken;
     Engine::Vector3 cachedScale = Engine::Vector3::one;
 };

@@ -1,4 +1,5 @@
-// The order bubble: tinted for the level's theme, the picture or the bonus mark, and its shrinking away.
+// The order bubble: tinted for the level's theme, the picture or the bonus mark, its shrinking away, and the
+// coffee service's preview picture it follows while shown.
 #include <gtest/gtest.h>
 
 #include "engine/loop/FrameLoop.h"
@@ -6,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/flow/Data.h"
 #include "game/flow/Paths.h"
+#include "tests/gameplay/CupRig.h"
 #include "tests/gameplay/GameplayTestSupport.h"
 #include "ui/screens/OrderMessage.h"
 #include "ui/screens/OrderMessageTemplate.h"
@@ -63,6 +65,27 @@ TEST_F(Bubble, HidingShrinksItInFourTenthsOfASecondAndAnotherOrderBringsItBack) 
     EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 0.0f);
     bubble->Initialize(LevelInfo{});
     EXPECT_EQ(bubble->transform()->localScale(), scale);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BubbleOnTheCounter, ShowsTheCoffeeServicesPreviewAndFollowsItWhileShown) {
+    GameplayTests::CupRig rig;
+    OrderMessageTemplate::Register();
+    auto bubble = Engine::Instantiate(
+        Engine::Resources::Load<Engine::GameObject>(Paths::Gui::OrderMessage)->GetComponent<OrderMessage>());
+    auto first = Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(4, 4));
+    auto second = Engine::Sprite::Create(Engine::Object::Create<Engine::Texture2D>(4, 4));
+    rig.coffee->SetCachedCurrentPreviewCup(first);
+    bubble->Initialize(LevelInfo{});
+    EXPECT_EQ(bubble->orderIcon->sprite(), first);
+    rig.coffee->SetCachedCurrentPreviewCup(second);
+    EXPECT_EQ(bubble->orderIcon->sprite(), second);
+    bubble->gameObject()->SetActive(false);  // a hidden bubble no longer listens
+    rig.coffee->SetCachedCurrentPreviewCup(first);
+    EXPECT_EQ(bubble->orderIcon->sprite(), second);
 }
 
 }  // namespace
