@@ -21,6 +21,7 @@
 #include "game/cafe/CafeTemplates.h"
 #include "game/cafe/characters/CharacterTemplates.h"
 #include "game/flow/ProjectLayers.h"
+#include "game/levels/KeyTemplate.h"
 #include "game/presentation/FloatingMessageTemplate.h"
 #include "game/presentation/VfxTemplates.h"
 #include "gameplay/CoffeeSurfaceTemplate.h"
@@ -62,6 +63,7 @@ void RegisterGame() {
     MenuScreen::RegisterTemplate();
     ResultScreen::RegisterTemplate();
     CafeTemplates::Register();
+    KeyTemplate::Register();
     CharacterTemplates::Register();
     SoundsManagerTemplate::Register();
     VfxTemplates::Register();

@@ -39,6 +39,13 @@ constexpr int kDoneFrames = 40;
 constexpr int kStickTapFrames = 30;
 constexpr int kStickRetapFrames = 90;
 constexpr int kToppingTapFrames = 45;
+
+// The HUD whose buttons the harness presses; none outside the drawing.
+Engine::Ref<GameScreen> GameScreenShown() {
+    auto screens = Services::Screen();
+    return screens ? screens->GetActiveScreen<GameScreen>(ScreenType::Game) : nullptr;
+}
+
 // The game camera the finger casts through, when the game has none yet.
 constexpr int kScreenSide = 540;
 
@@ -195,20 +202,21 @@ void DrawingHarness::PlayDrawing() {
             if (part >= plan.size()) {
                 // Everything poured: the done button.
                 step = Step::Lift;
-                Services::Level()->NextLevelStage();
+                if (auto game = GameScreenShown()) {
+                    game->DoneButton_OnClick();
+                } else {
+                    Services::Level()->NextLevelStage();
+                }
                 return;
             }
             NextStroke();
             return;
         case Step::SwitchLiquid: {
             const LiquidType liquid = plan[part].liquid;
-            auto screens = Services::Screen();
-            auto game = screens ? screens->GetActiveScreen<GameScreen>(ScreenType::Game) : nullptr;
-            if (game) {
-                game->OnLiquidButton(liquid);
-            } else {
-                Services::Coffee()->SetCurrentLiquidType(liquid);
-            }
+            // Switched at once, as the button does once its interstitial has answered: an ad shown here would
+            // stall the pour.
+            Services::Coffee()->SetCurrentLiquidType(liquid);
+            if (auto game = GameScreenShown()) game->SetActiveButton(liquid);
             step = Step::Approach;
             stepFrames = 0;
             wait = kLiquidChangeFrames;

@@ -21,6 +21,7 @@
 #include "framework/initialization/InitializationQueueConfiguration.h"
 #include "game/cafe/CafeUpgradeData.h"
 #include "game/cafe/characters/CharactersData.h"
+#include "game/levels/KeysData.h"
 #include "game/levels/LevelsData.h"
 #include "game/presentation/FloatingMessagesData.h"
 #include "game/presentation/ScalesData.h"
@@ -86,6 +87,7 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     FloatingMessagesData::RegisterAsset();
     ScalesData::RegisterAsset();
     CharactersData::RegisterAsset();
+    KeysData::RegisterAsset();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     Modules::General::TargetSettings::RegisterAsset();
     Modules::General::DeviceServicesSettings::RegisterAsset();
@@ -119,6 +121,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<FloatingMessagesData>(),
         TypedLoad<ScalesData>(),
         TypedLoad<CharactersData>(),
+        TypedLoad<KeysData>(),
+        TypedLoad<KeyTrajectoryData>(),
         TypedLoad<Modules::General::InitializationQueue::InitializationQueueConfiguration>(),
         TypedLoad<Modules::General::TargetSettings>(),
         TypedLoad<Modules::General::DeviceServicesSettings>(),

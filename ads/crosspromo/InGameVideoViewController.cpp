@@ -1,0 +1,2 @@
+// The cross-promotion in-game video window.
+#include "ads/crosspromo/InGameVideoViewController.h"
