@@ -43,6 +43,7 @@
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
+#include "ui/screens/ResultMenuTemplates.h"
 #include "ui/screens/ResultScreen.h"
 
 void RegisterGame() {
@@ -61,6 +62,7 @@ void RegisterGame() {
     GesturesScreen::RegisterTemplate();
     MenuScreen::RegisterTemplate();
     ResultScreen::RegisterTemplate();
+    ResultMenuTemplates::Register();
     CafeTemplates::Register();
     CharacterTemplates::Register();
     SoundsManagerTemplate::Register();
