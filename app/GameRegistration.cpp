@@ -44,6 +44,7 @@
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
+#include "ui/screens/ResultMenuTemplates.h"
 #include "ui/screens/ResultScreen.h"
 
 void RegisterGame() {
@@ -62,6 +63,7 @@ void RegisterGame() {
     GesturesScreen::RegisterTemplate();
     MenuScreen::RegisterTemplate();
     ResultScreen::RegisterTemplate();
+    ResultMenuTemplates::Register();
     CafeTemplates::Register();
     KeyTemplate::Register();
     CharacterTemplates::Register();

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/objects/Ref.h"
+#include "game/progress/CollectionsData.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/GachaScreen.h"
 #include "ui/screens/ScreenType.h"
 
 class ScreenService {
@@ -29,6 +31,8 @@ public:
         return screen ? screen.template As<T>() : Engine::Ref<T>();
     }
     bool IsExistsScreen(ScreenType type, Engine::Ref<BaseScreen>& screen) const;
+    // Shows the gift reveal (Gacha) and opens it in the state with the gift.
+    Engine::Ref<GachaScreen> ShowGachaScreen(GachaScreen::State state, CollectionsData::GiftType giftType);
 
     const std::vector<Engine::Ref<BaseScreen>>& ActiveScreens() const { return activeScreens; }
 
