@@ -2,6 +2,7 @@
 #include "app/StartUpScene.h"
 
 #include "app/Autoplay.h"
+#include "devtools/ua/UaInitializedHooks.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/GameObject.h"
@@ -35,6 +36,7 @@ Ref<Engine::Camera> GameCamera(const Ref<Engine::Transform>& gameRoot) {
     camera->SetFarClipPlane(200.0f);
     camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(Engine::Color(0.96f, 0.88f, 0.76f, 1.0f));
+    eye->AddComponent<UaCameraBackgroundColor>();
     return camera;
 }
 
@@ -52,7 +54,9 @@ Ref<Engine::Camera> GuiCamera() {
 void BuildStartUpScene() {
     auto gameRoot = GameObject::Create("GameRoot")->transform();
     auto gui = GameObject::Create("GuiRoot");
-    gui->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
+    auto guiCanvas = gui->AddComponent<Engine::Canvas>();
+    guiCanvas->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
+    gui->AddComponent<UaGuiRootSwitch>()->guiRoot = guiCanvas;
     auto scaler = gui->AddComponent<Engine::UI::CanvasScaler>();
     scaler->SetUiScaleMode(Engine::UI::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution(kReferenceResolution);

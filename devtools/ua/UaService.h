@@ -3,9 +3,14 @@
 // default until a developer tool calls a setter.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "core/events/Event.h"
+#include "devtools/uamenu/V1Bridge.h"
+#include "engine/math/Color.h"
+#include "engine/objects/Ref.h"
 #include "game/cafe/CharacterType.h"
 #include "gameplay/CoffeeSurfaceType.h"
 #include "gameplay/CupType.h"
@@ -14,7 +19,10 @@
 #include "gameplay/SurfacePictureType.h"
 #include "gameplay/ThemeType.h"
 
-class UaService {
+class UaTapPositionsPresenter;
+
+// Created once by the game's service hub; its base takes the UA menu, to which it adds nothing.
+class UaService : public UaMenu::V2::V1Bridge {
 public:
     // Keys of the surface parameters kept in the key-value store (they persist; the switches do not).
     static constexpr const char* DistortionOuterKey = "Ua_DistortionOuter";
@@ -25,10 +33,11 @@ public:
     static constexpr const char* DistortionTimeScaleKey = "Ua_DistortionTimeScale";
     static constexpr const char* LosePercentKey = "Ua_LosePercent";
     static constexpr const char* PixelTranspKey = "Ua_PixelTransp";
+    static constexpr const char* IsGuiEnabledKey = "Ua_IsGuiEnabled";
+    // The name of the scene object that carries the tap markers while they are on.
+    static constexpr const char* TapPositionsPresenterName = "Ua_tap_positions_presenter";
 
     UaService();
-    UaService(const UaService&) = delete;
-    UaService& operator=(const UaService&) = delete;
 
     // Raised with the service after an override changes; subscribers re-read what they care about.
     Core::Event<UaService&> OnSettingsUpdated;
@@ -54,6 +63,20 @@ public:
     // True while the theme or surface override is switched on (None switches it off).
     bool TryGetTheme(ThemeType& type) const;
     bool TryGetSurface(CoffeeSurfaceType& type) const;
+
+    // The custom colours, each given in every case and answered by its switch.
+    bool TryGetCafeColor(Engine::Color& color) const;
+    bool TryGetWallsColor(Engine::Color& color) const;
+    bool TryGetBackgroundStreet(Engine::Color& color) const;
+    bool TryGetFloorColor(Engine::Color& color) const;
+    bool TryGetCeilingColor(Engine::Color& color) const;
+    bool TryGetCharacterBabyColor(Engine::Color& color) const;
+    bool TryGetUaGraphicColor(Engine::Color& color) const;
+
+    bool IsShowFinishPopup() const { return isShowFinishPopup; }                      // false at first; unread
+    bool IsShowCharacterOnBackground() const { return isShowCharacterOnBackground; }  // true at first
+    // "Ua_IsGuiEnabled" read on every call: true unless the store holds 0.
+    bool IsGuiEnabled() const;
 
     // The forced picture, None when none is forced; the level service plays a level of this picture.
     SurfacePictureType customSurfacePictureType() const { return surfacePictureType; }
@@ -91,17 +114,88 @@ public:
     bool IsShowCafeObjects() const { return isShowCafeObjects; }
     void SetShowCafeObjects(bool show);
 
+    // The tap markers: the first call shows them (a new "Ua_tap_positions_presenter" object), the next removes
+    // them, whatever the value; each raises OnSettingsUpdated.
+    void SetTapPositionsShown(bool value);
+    bool IsTapPositionsShown() const { return static_cast<bool>(tapPositionsPresenter); }
+    // Each stores its flag and raises OnSettingsUpdated.
+    void SetShowFinishPopup(bool show);
+    void SetShowCharacterOnBackground(bool show);
+    void SetGuiEnabled(bool enabled);  // written to the store without an immediate save
+    // The café's upgrade level index + 1 through the café service (which clamps it); raises OnSettingsUpdated.
+    void SetCafeLevel(int index);
+    // A picture by the name the UA tools show (SurfacePictureTypeUA); a name that is none of them throws the
+    // parse's ArgumentException and leaves the override and the event untouched.
+    void SetCustomSurfacePicture(std::string_view name);
+    void SetCustomCupNumber(int number);
+    void SetCustomPitcherMovementType(PitcherMoveType type);
+    // By position in the chooser's name list; a position outside the list, or a name that is no value, forces
+    // nothing (None). Choosing a customer outside the Menu state also restarts the level with it.
+    void SetCustomPitcherIndex(int index);
+    void SetCustomChocolatePitcherIndex(int index);
+    void SetCustomCharacterIndex(int index);
+    // By label: "Не задано" and a label that is not in the list switch the override off.
+    void SetCustomThemeLabel(std::string_view label);
+    void SetCustomSurfaceLabel(std::string_view label);
+
+    // The name lists the choosers show: every value of the type, None first.
+    static std::span<const std::string_view> PitcherNames();
+    static std::span<const std::string_view> CharacterNames();
+    // "Не задано", then "First" to "Seven"; label i (i >= 1) stands for AvailableThemes()[i - 1].
+    static std::span<const std::string> ThemesLabels();
+    static std::span<const ThemeType> AvailableThemes();
+    // "Не задано", then the surfaces' names; label i stands for CoffeeSurfaceType i.
+    static std::span<const std::string> SurfaceLabels();
+
+    // The custom colours; a colour is stored with its alpha replaced by 1. Each raises OnSettingsUpdated.
+    enum class ColorOverride { CafeBackground, Graphic, CharacterBaby, Floor, Ceiling, Wall, Street };
+    void SetColorOverrideEnabled(ColorOverride which, bool enabled);
+    void SetColorOverride(ColorOverride which, Engine::Color color);
+
+    // Developer cheats; none raises OnSettingsUpdated. Clearing deletes every stored preference of the game.
+    void CheatClearData();
+    void CheatMoney();  // 99999
+    void CheatStars();  // 99999
+    // Every cup, pitcher (also as chocolate pitcher) and topping the game knows.
+    void CheatUnlockAll();
+    // Fill and Perfect act only while drawing; Win fills, paints perfectly and 0.2 s later finishes the level with
+    // progress 1; Lose finishes it with progress 0 at once (the level service ignores both outside a level).
+    void CheatFill();
+    void CheatPerfect();
+    void CheatWin();
+    void CheatLose();
+    static constexpr float WinFinishDelay = 0.2f;  // seconds of scaled time
+
+    // For the UA menu's open-state event: stops the game's time while the menu is open.
+    void DevContent_OnActiveStateChanged(bool isActive);
+
 private:
+    struct ColorSlot {
+        bool enabled = false;
+        Engine::Color color{0.0f, 0.0f, 0.0f, 0.0f};
+    };
+    ColorSlot& SlotOf(ColorOverride which);
+    static bool Answer(const ColorSlot& slot, Engine::Color& color);
+
     bool& SwitchOf(SurfaceParameter parameter);
     static const char* KeyOf(SurfaceParameter parameter);
 
+    bool isShowFinishPopup = false;
+    bool isShowCharacterOnBackground = true;
     bool isShowCafeObjects = true;
+    ColorSlot customGraphic;
     bool isCustomMaskShowEnabled = false;
     bool shouldShowMask = true;
     bool isCustomThemeEnabled = false;
     ThemeType themeType = ThemeType::None;
     bool isCustomSurfaceEnabled = false;
     CoffeeSurfaceType surfaceType = CoffeeSurfaceType::None;
+    ColorSlot cafeBackground;
+    ColorSlot characterBaby;
+    ColorSlot floor;
+    ColorSlot backgroundStreet;
+    ColorSlot wall;
+    ColorSlot ceiling;
     CharacterType customCharacterType = CharacterType::None;
     SurfacePictureType surfacePictureType = SurfacePictureType::None;
     CupType customCupType = CupType::None;
@@ -116,4 +210,5 @@ private:
     bool isCustomDistortionTimeScaleEnabled = false;
     bool isCustomLosePercentEnabled = false;
     bool isCustomPixelTranspEnabled = false;
+    Engine::Ref<UaTapPositionsPresenter> tapPositionsPresenter;
 };
