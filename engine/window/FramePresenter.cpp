@@ -10,6 +10,7 @@
 #include "engine/loop/QuitSignals.h"
 #include "engine/loop/Time.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/ScreenFrame.h"
 
@@ -56,6 +57,12 @@ void CopyFrame(PresenterState& state, const RenderTexture& frame) {
 
 void OnRender() {
     PresenterState& state = State();
+    // A headless run that saves no screenshot shows its frames to nobody: only the interface is laid out, as a
+    // drawn frame's would be, since the game reads laid-out places.
+    if (state.path.empty() && !GameWindow::isOpen()) {
+        Canvas::ForceUpdateCanvases();
+        return;
+    }
     Ref<RenderTexture> frame = ScreenFrame::Render();
     const int number = Time::frameCount();
     const bool due = state.every && number % *state.every == 0;

@@ -11,7 +11,8 @@ class FramePresenter {
 public:
     FramePresenter() = delete;
 
-    // Hooks the frame's render pass: ScreenFrame::Render, then GameWindow::Present when the window is open, then
+    // Hooks the frame's render pass (headless with no screenshot asked, only the interface's layout):
+    // ScreenFrame::Render, then GameWindow::Present when the window is open, then
     // with every set the frames whose number (Time::frameCount) is a multiple of it saved at
     // NumberedPath(screenshotPath, frame). "" saves nothing. Screenshots are opaque, as the screen shows them;
     // with the window at scale 1 they are read back from the window. A screenshot that cannot be written logs one

@@ -15,6 +15,7 @@
 #include "telemetry/abtest/IAbTestService.h"
 #include "ui/screens/CollectionsScreen.h"
 #include "ui/screens/DecorationUnlockScreen.h"
+#include "ui/screens/KeysReceiveController.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ void MenuScreen::Start() {
     SetStateUpgradeButton();
     SetTapToStartButtonVisual();
     UpdateNotifications();
-    // KEY SLOTS: the key slots' controller on keySlotsRoot is initialized here.
+    if (keySlotsRoot) {
+        if (auto keys = keySlotsRoot->GetComponent<KeysReceiveController>()) keys->Initialize();
+    }
 }
 
 void MenuScreen::OnEnable() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/presentation/TemplateElements.h"
 #include "ui/kit/CurrencyUpdator.h"
+#include "ui/screens/KeysReceiveController.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ResultMenuTemplates.h"
 
@@ -73,9 +74,16 @@ Ref<GameObject> MenuScreen::BuildTemplate() {
     counter->isAnimateValue = true;
 
     auto keys = TemplateElements::Rect(root, "KeySlots", Vector2(360.0f, 110.0f), Vector2(-300.0f, 860.0f));
-    for (int i = 0; i < 3; ++i) {
+    auto keyCounter = keys->gameObject()->AddComponent<KeysReceiveController>();
+    keyCounter->keysRoot = keys->gameObject();
+    for (int i = 0; i < KeysReceiveController::SlotCount; ++i) {
+        const Vector2 place((i - 1) * 110.0f, 0.0f);
         Panel(keys->gameObject(), "Slot" + std::to_string(i), Vector2(90.0f, 90.0f), Color(0.0f, 0.0f, 0.0f, 0.35f),
-              Vector2((i - 1) * 110.0f, 0.0f));
+              place);
+        keyCounter->keys[i].backKey = Panel(keys->gameObject(), "BackKey" + std::to_string(i + 1),
+                                            Vector2(90.0f, 90.0f), Color(0.55f, 0.36f, 0.2f, 1.0f), place);
+        keyCounter->keys[i].keyImage = Panel(keys->gameObject(), "KeyImage" + std::to_string(i + 1),
+                                             Vector2(70.0f, 34.0f), Color(0.96f, 0.78f, 0.25f, 1.0f), place);
     }
     menu->keySlotsRoot = keys->gameObject();
 

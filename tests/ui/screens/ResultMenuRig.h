@@ -49,9 +49,9 @@ protected:
     // The level service now groups these levels only.
     void UseLevels(const std::vector<nlohmann::json>& levels) {
         Services::SetLevel({});
-        Services::SetLevel(std::make_shared<LevelService>(*Services::Camera(), *Services::Cafe(), *Services::Coffee(),
-                                                          *Services::PlayerData(), *Services::Screen(), *Services::Ua(),
-                                                          LevelTests::Table(levels)));
+        Services::SetLevel(std::make_shared<LevelService>(
+            *Services::Camera(), *Services::Cafe(), *Services::Coffee(), *Services::Character(),
+            *Services::PlayerData(), *Services::Screen(), *Services::Ua(), LevelTests::Table(levels)));
         Services::Coffee()->PostInitialize(*Services::Level());
     }
     // Regular levels needing 0, 3 and 6 stars: gallery groups of one, two and one pictures.
