@@ -6,11 +6,13 @@
 #include "core/text/NumberFormat.h"
 #include "engine/loop/Application.h"
 #include "engine/objects/GameObject.h"
+#include "engine/ui/Button.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/progress/PlayerDataService.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ResultScreen.h"
+#include "ui/screens/ScreenService.h"
 #include "ui/screens/SprinkleChoiceScreen.h"
 
 void Autoplay::Attach(int count) {
@@ -52,8 +54,21 @@ void Autoplay::PressWhenShown() {
         if (!choice->Variants().empty()) choice->Choose(choice->Variants().front());
     } else if (auto result = screens->GetActiveScreen<ResultScreen>(ScreenType::Result)) {
         result->CloseButton_OnClick();
+    } else {
+        PressCloseOfTopScreen(*screens);
     }
     stateFrames = 0;
+}
+
+// The screens a level may lead to after its result (the gift reveal, the chest room, the rate-us popup) are left
+// by their close button.
+void Autoplay::PressCloseOfTopScreen(ScreenService& screens) {
+    if (screens.ActiveScreens().empty()) return;
+    const Engine::Ref<BaseScreen> top = screens.ActiveScreens().back();
+    if (!top) return;
+    const Engine::Ref<Engine::Transform> close = top->transform()->Find("CloseButton");
+    if (!close) return;
+    if (auto button = close->gameObject()->GetComponent<Engine::UI::Button>()) button->onClick().Invoke();
 }
 
 void Autoplay::Report() {

@@ -9,6 +9,8 @@
 #include "engine/objects/SceneComponent.h"
 #include "game/levels/DrawingHarness.h"
 
+class ScreenService;
+
 class Autoplay : public Engine::SceneComponent {
 public:
     // Frames a screen stays before its button is pressed, so each state shows for a moment.
@@ -26,6 +28,7 @@ protected:
 
 private:
     void PressWhenShown();
+    static void PressCloseOfTopScreen(ScreenService& screens);
     void Report();
 
     Engine::Ref<DrawingHarness> harness;

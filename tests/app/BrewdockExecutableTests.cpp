@@ -163,22 +163,26 @@ TEST(BrewdockExecutable, HeadlessRunOfTenFramesExitsCleanlyAndKeepsItsStore) {
     EXPECT_TRUE(fs::is_directory(dir.path() / "save" / "cache"));
 }
 
-// One level, to stay well inside the test time on a loaded machine: a fresh player's first level is IceCream.
-TEST(BrewdockExecutable, AnAutoplayedRunPlaysTheFirstLevelOfTheRealGameAndPrintsIt) {
+// Three levels through the real game: a fresh player's first level is IceCream, the third the first bonus level;
+// between them the scripted player leaves the result and whatever screen it leads to.
+TEST(BrewdockExecutable, AnAutoplayedRunPlaysTheFirstThreeLevelsOfTheRealGameAndPrintsThem) {
     if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
     TempDir dir;
     const fs::path save = dir.path() / "save";
-    ProcessRun run = RunExecutable("--headless --autoplay 1 --seed 7 --data-dir '" + save.string() + "'", true);
+    ProcessRun run = RunExecutable("--headless --autoplay 3 --seed 7 --data-dir '" + save.string() + "'", true);
     EXPECT_EQ(run.exitCode, 0) << run.output << run.log;
-    const std::string level = "brewdock: level 1: IceCream: score ";
-    const size_t line = run.output.find(level);
-    ASSERT_NE(line, std::string::npos) << run.output;
-    const std::string text = run.output.substr(line, run.output.find('\n', line) - line);
-    EXPECT_NE(text.find(" star"), std::string::npos) << text;
-    const std::string at = "; the finished drink is at ";
-    ASSERT_NE(text.find(at), std::string::npos) << text;
-    EXPECT_TRUE(fs::exists(text.substr(text.find(at) + at.size()))) << text;
-    EXPECT_EQ(run.output.find("brewdock: level 2"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("brewdock: level 1: IceCream: score "), std::string::npos) << run.output;
+    for (int level = 1; level <= 3; ++level) {
+        const std::string prefix = "brewdock: level " + std::to_string(level) + ": ";
+        const size_t line = run.output.find(prefix);
+        ASSERT_NE(line, std::string::npos) << run.output;
+        const std::string text = run.output.substr(line, run.output.find('\n', line) - line);
+        EXPECT_NE(text.find(" star"), std::string::npos) << text;
+        const std::string at = "; the finished drink is at ";
+        ASSERT_NE(text.find(at), std::string::npos) << text;
+        EXPECT_TRUE(fs::exists(text.substr(text.find(at) + at.size()))) << text;
+    }
+    EXPECT_EQ(run.output.find("brewdock: level 4"), std::string::npos) << run.output;
     // The analytics back ends started through the real start-up.
     EXPECT_TRUE(fs::exists(save / "adjust_sdk_trace.jsonl"));
     EXPECT_TRUE(fs::exists(save / "firebase_sdk_trace.jsonl"));
