@@ -35,8 +35,11 @@ namespace {
 // stb_image fills a Huffman table's 257-entry size list without checking that the table's sixteen counts add up
 // to at most 256, so a crafted JPEG writes past it. Such a table is refused here, before stb sees the bytes.
 bool HasOversizedHuffmanTable(std::span<const uint8_t> bytes) {
-    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
-    std::size_t at = 2;
+    // stb takes any run of 0xFF fill bytes before a marker, the start marker included.
+    std::size_t at = 0;
+    while (at < bytes.size() && bytes[at] == 0xFF) ++at;
+    if (at < 1 || at >= bytes.size() || bytes[at] != 0xD8) return false;
+    ++at;
     while (at + 1 < bytes.size()) {
         if (bytes[at] != 0xFF) {
             ++at;  // entropy-coded data between markers
@@ -51,9 +54,10 @@ bool HasOversizedHuffmanTable(std::span<const uint8_t> bytes) {
         const std::size_t length = (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
         const std::size_t end = std::min(bytes.size(), at + 2 + length);
         if (marker == 0xC4) {
-            for (std::size_t table = at + 4; table + 17 <= end;) {
+            // A table cut off by the end of the file still counts: stb reads the missing counts as zeros.
+            for (std::size_t table = at + 4; table < end;) {
                 std::size_t codes = 0;
-                for (std::size_t i = 1; i <= 16; ++i) codes += bytes[table + i];
+                for (std::size_t i = 1; i <= 16 && table + i < end; ++i) codes += bytes[table + i];
                 if (codes > 256) return true;
                 table += 17 + codes;
             }

@@ -104,6 +104,17 @@ TEST(ImageConversion, AJpegWhoseHuffmanTableHoldsTooManyCodesIsRefused) {
     EXPECT_EQ(Raw(*texture), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
+// stb takes fill bytes before the start marker and reads a table cut off by the end of the file with zeros for
+// its missing counts; both ways still reach its too-short list.
+TEST(ImageConversion, AnOversizedHuffmanTableIsRefusedAfterFillBytesAndWhenCutOff) {
+    RenderWorld world;
+    std::vector<uint8_t> jpeg = {0xFF, 0xFF, 0xFF, 0xD8, 0xFF, 0xC4, 0xFF, 0xF8, 0x00};
+    jpeg.insert(jpeg.end(), 3, 0xFF);  // three counts of 255, then the file ends
+    auto texture = MakeTexture(1, 1, TextureFormat::RGBA32, {1, 2, 3, 4});
+    EXPECT_FALSE(texture->LoadImage(jpeg));
+    EXPECT_EQ(Raw(*texture), (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
 TEST(ImageConversion, BytesThatAreNoImageLeaveTheTextureAsItWas) {
     RenderWorld world;
     auto texture = MakeTexture(1, 1, TextureFormat::RGBA32, {1, 2, 3, 4});
