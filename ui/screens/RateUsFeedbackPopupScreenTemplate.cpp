@@ -189,7 +189,9 @@ void BuildRatePanel(const Ref<GameObject>& container, RateUsFeedbackPopupScreen&
     Label(Rect(panel, "Message", Vector2(800.0f, 160.0f), Vector2(0.0f, 170.0f)), "Tap a star to rate your cafe", 46,
           TextColor);
     auto stars = Rect(panel, "Stars", Vector2(820.0f, 170.0f), Vector2(0.0f, 0.0f))->gameObject();
-    const auto star = StarTexture();
+    // One texture for every opening of the popup; made again only once the engine has let it go.
+    static Ref<Engine::Texture2D> star;
+    if (!star) star = StarTexture();
     for (int i = 0; i < StarCount; ++i) screen.starButtons.push_back(Star(stars, i, star));
     screen.rateStateButton = StateButton(panel, "RateButton", "Rate", Vector2(0.0f, -250.0f));
 }
