@@ -95,6 +95,9 @@ def seeds():
             b'{"Version": 1, "CachedItems": {"u": {"FileDescriptor": null, "ExpirationDate": '
             b'"2001-01-01T00:00:00Z", "LastUseTime": "2001-01-01T00:00:00Z"}}, "JunkFiles": []}',
             b"null", b"{}", b'{"Version": 2}'],
+        "feedback_validator": [b"ab cd", b"ab  cd", b"!a", b" a", b"a ", b"", b" ab ", b"a  b c", b"a   b  c",
+                               b"Latte-art_2 rocks", b"a\xc2\xa0\xe3\x80\x80b", b"\t\n x\x0b\x0c", b"a" * 1001,
+                               b"caf\xc3\xa9 \xf0\x9f\x98\x80", b"\xff\xfe"],
     }
 
 
@@ -139,6 +142,8 @@ def dictionaries(corpora):
     made["deep_link"] = ["://", "/", "?", "&", "=", "\n", "myapp", "host", "id"]
     made["version"] = [".", "+", "-", " ", "0", "2147483647", "2147483648"]
     made["csv"] = [",", '"', '","', '""', "\n", "\r", "[@comment]"]
+    made["feedback_validator"] = [" ", "  ", "-", "_", "a", "Z", "9", "!", "\t", "\n", "\u00a0", "\u3000", "\u2028",
+                                  "\U0001f600"]
     made["player_prefs"] = ["E+", "E-", "NaN", "Infinity", "-", ".", "9223372036854775807", "[", "]", ","]
     return made
 
