@@ -11,6 +11,7 @@
 #include "game/cafe/characters/CharacterService.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/InterstitialStep.h"
 #include "game/flow/Services.h"
 #include "game/levels/CyclicIndex.h"
 #include "game/levels/LevelInfoExtensions.h"
@@ -256,13 +257,7 @@ void LevelService::PlaceKey(const LevelInfo& level) {
 // ---- The stages.
 
 void LevelService::RequestInterstitial(const std::string& placement, std::function<void()> then) {
-    auto ads = Modules::Advertising::AdvertisingManager::Instance();
-    if (!ads) {
-        then();
-        return;
-    }
-    ads->TryShowAdByModule(Modules::Advertising::AdModule::Interstitial, placement,
-                           [then = std::move(then)](Modules::Advertising::AdActionResultType) { then(); });
+    AfterInterstitial(placement, std::move(then));
 }
 
 void LevelService::NextLevelStage() {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "ads/advertising/AdvertisingManager.h"
 #include "core/text/Format.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
@@ -13,6 +12,7 @@
 #include "framework/scheduling/Scheduler.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/InterstitialStep.h"
 #include "game/flow/Services.h"
 #include "gameplay/CoffeeService.h"
 #include "gameplay/CoffeeSurfaceController.h"
@@ -190,13 +190,7 @@ void GameScreen::SetPulsing(bool pulsing) {
 // ---- Buttons.
 
 void GameScreen::AfterInterstitial(const std::string& placement, std::function<void()> then) {
-    auto ads = Modules::Advertising::AdvertisingManager::Instance();
-    if (!ads) {
-        then();
-        return;
-    }
-    ads->TryShowAdByModule(Modules::Advertising::AdModule::Interstitial, placement,
-                           [then = std::move(then)](Modules::Advertising::AdActionResultType) { then(); });
+    ::AfterInterstitial(placement, std::move(then));
 }
 
 void GameScreen::DoneButton_OnClick() {

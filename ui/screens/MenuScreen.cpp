@@ -9,6 +9,7 @@
 #include "framework/ioc/Services.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/InterstitialStep.h"
 #include "game/flow/Paths.h"
 #include "game/flow/Services.h"
 #include "game/levels/AdvertisingAbTestData.h"
@@ -16,21 +17,6 @@
 #include "ui/screens/CollectionsScreen.h"
 #include "ui/screens/DecorationUnlockScreen.h"
 #include "ui/screens/KeysReceiveController.h"
-
-namespace {
-
-// The interstitial of the placement, then the step whatever its result (at once without an ad manager).
-void AfterInterstitial(const char* placement, std::function<void()> then) {
-    auto ads = Modules::Advertising::AdvertisingManager::Instance();
-    if (!ads) {
-        then();
-        return;
-    }
-    ads->TryShowAdByModule(Modules::Advertising::AdModule::Interstitial, placement,
-                           [then = std::move(then)](Modules::Advertising::AdActionResultType) { then(); });
-}
-
-}  // namespace
 
 MenuScreen::MenuScreen(const MenuScreen& original)
     : BaseScreen(original),
