@@ -49,15 +49,25 @@ void Autoplay::PressWhenShown() {
     auto screens = Services::Screen();
     if (!screens || stateFrames < ButtonFrames) return;
     if (auto menu = screens->GetActiveScreen<MenuScreen>(ScreenType::Menu)) {
-        menu->StartGameButton_OnClick();
+        Press(menu->startGameButton);
     } else if (auto choice = screens->GetActiveScreen<SprinkleChoiceScreen>(ScreenType::SprinkleChoice)) {
         if (!choice->Variants().empty()) choice->Choose(choice->Variants().front());
     } else if (auto result = screens->GetActiveScreen<ResultScreen>(ScreenType::Result)) {
-        result->CloseButton_OnClick();
+        // The gallery's news first, then "no thanks" on the star panel and on the money panel; the money's flight
+        // closes the screen. A button still fading in is waited for, as a player would.
+        if (!Press(result->closeGalleryNewButton) && result->buttonNoThanks) {
+            Press(result->buttonNoThanks->noThanksButton);
+        }
     } else {
         PressCloseOfTopScreen(*screens);
     }
     stateFrames = 0;
+}
+
+bool Autoplay::Press(const Engine::Ref<Engine::UI::Button>& button) {
+    if (!button || !button->isActiveAndEnabled() || !button->IsInteractable()) return false;
+    button->onClick().Invoke();
+    return true;
 }
 
 // The screens a level may lead to after its result (the gift reveal, the chest room, the rate-us popup) are left
@@ -68,7 +78,7 @@ void Autoplay::PressCloseOfTopScreen(ScreenService& screens) {
     if (!top) return;
     const Engine::Ref<Engine::Transform> close = top->transform()->Find("CloseButton");
     if (!close) return;
-    if (auto button = close->gameObject()->GetComponent<Engine::UI::Button>()) button->onClick().Invoke();
+    Press(close->gameObject()->GetComponent<Engine::UI::Button>());
 }
 
 void Autoplay::Report() {

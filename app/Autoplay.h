@@ -1,12 +1,13 @@
 // The scripted player of a headless run: plays the real game for a number of levels, pressing what a player
-// would press on the stand-in screens (play, the first offered topping, the result's close) and pouring each
-// drawing with the drawing harness's finger. Prints each level's number, picture, score and stars, then quits.
+// would press (play, the first offered topping, the result's "no thanks", the close of any other screen) and pouring
+// each drawing with the drawing harness's finger. Prints each level's number, picture, score and stars, then quits.
 #pragma once
 
 #include <filesystem>
 
 #include "engine/objects/Ref.h"
 #include "engine/objects/SceneComponent.h"
+#include "engine/ui/Button.h"
 #include "game/levels/DrawingHarness.h"
 
 class ScreenService;
@@ -29,6 +30,8 @@ protected:
 private:
     void PressWhenShown();
     static void PressCloseOfTopScreen(ScreenService& screens);
+    // Presses the button as a tap would, when it is shown and takes taps.
+    static bool Press(const Engine::Ref<Engine::UI::Button>& button);
     void Report();
 
     Engine::Ref<DrawingHarness> harness;

@@ -95,6 +95,14 @@ def seeds():
             b'{"Version": 1, "CachedItems": {"u": {"FileDescriptor": null, "ExpirationDate": '
             b'"2001-01-01T00:00:00Z", "LastUseTime": "2001-01-01T00:00:00Z"}}, "JunkFiles": []}',
             b"null", b"{}", b'{"Version": 2}'],
+        "ua_data": [
+            b'{"appVersion": "1.0", "widget_0": {"Label": "Speed", "Min": 0, "Max": 10, "Value": 7.5, '
+            b'"WholeNumbers": false}, "widget_1": {"Label": "On", "Value": true}, "widget_2": {"Label": "Name", '
+            b'"Value": "Ann"}, "widget_3": {"Value": 12}, "widget_4": {"Value": 0.25}, "widget_5": {"Options": '
+            b'["a", "b"], "Value": 1}, "widget_8": {"Value": {"r": 1, "g": 0.5, "b": 0, "a": 1}}, '
+            b'"widget_9": {"Value": {"x": 1, "y": 2}}}',
+            b'{"appVersion": "0.9", "widget_0": {"Value": 3}}', b'{"widget_3": {"Value": 3.9e19}}',
+            b'{"widget_0": {"Value": null}}', b"[]", b"{}", b""],
         "feedback_validator": [b"ab cd", b"ab  cd", b"!a", b" a", b"a ", b"", b" ab ", b"a  b c", b"a   b  c",
                                b"Latte-art_2 rocks", b"a\xc2\xa0\xe3\x80\x80b", b"\t\n x\x0b\x0c", b"a" * 1001,
                                b"caf\xc3\xa9 \xf0\x9f\x98\x80", b"\xff\xfe"],
@@ -131,7 +139,7 @@ def dictionaries(corpora):
     record_members = sorted(set(re.findall(r"^\s+[\w:<>, ]+?\s(\w+) = ", record, re.M)))
     json_targets = ["json_compact", "serialized_value", "data_source", "persistent_storage", "level_table",
                     "remote_config", "ab_manifest", "saved_games", "crosspromo_config", "data_asset", "guid_map",
-                    "creative_cache_index"]
+                    "creative_cache_index", "ua_data"]
     made = {target: JSON_TOKENS + json_keys(corpora[target]) for target in json_targets}
     made["remote_config"] += record_members
     made["serialized_value"] += ["System.Int32", "System.String", "System.Double", "System.Boolean", "System.Int64",

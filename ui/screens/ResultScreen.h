@@ -77,8 +77,6 @@ public:
     void Stars_OnFlightEnd(bool isBookStars);
     void NoThanksButton_OnClick();
     void CloseGalleryNewButton_OnCLick() { HideGalleryUnlockWindow(); }
-    // The scripted player's way out until it presses the no-thanks buttons: the close road at once.
-    void CloseButton_OnClick() { CloseScreen(); }
 
     void SetState(CurrencyType state);
     Engine::Ref<ResultCurrencyIncreaseController> GetCurrencyIncreaserByState() const;

@@ -3,7 +3,10 @@
 // slides away and the player's cup and tray come back.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/audio/SoundService.h"
+#include "game/audio/SoundsKeys.h"
 #include "game/cafe/CafeRoots.h"
 #include "game/cafe/CafeService.h"
 #include "game/levels/LevelInfoExtensions.h"
@@ -12,6 +15,7 @@
 #include "gameplay/CoffeeSurfaceMesh.h"
 #include "gameplay/CoffeeSurfacePreviewController.h"
 #include "gameplay/DecorationObjectSprinkle.h"
+#include "tests/game/audio/SoundsTestSupport.h"
 #include "tests/gameplay/CupRig.h"
 
 namespace {
@@ -146,6 +150,30 @@ TEST_F(TakeAwayCup, TheHandOverPutsTheCupInTheHandAndBringsThePlayersCupAndTrayB
     EXPECT_FALSE(rig.cup->IsHidden());
     EXPECT_TRUE(cup);  // it leaves with its customer
     EXPECT_EQ(cup->transform()->parent(), hand);
+}
+
+TEST_F(TakeAwayCup, TheHandOverIsHeardAsTheCupLeavesTheStand) {
+    const std::string key(SoundsKeys::CustomerCupPutUp);
+    SoundsTests::RegisterTemplates([key](SoundsManager& manager) {
+        manager.soundConfigs = {{key, SoundsTests::Config(0.5f, false, true)}};
+        manager.maxSoundsCount = 10;
+    });
+    Services::SetSound(std::make_shared<SoundService>(*Services::PlayerData()));
+    Finish(-0.3f);
+    // The keys of the players heard now.
+    const auto heard = [] {
+        std::vector<Engine::AudioVoice> voices;
+        Engine::AudioSource::CollectVoices(voices);
+        std::vector<std::string> keys;
+        for (const auto& voice : voices) {
+            if (auto player = voice.source->GetComponent<AudioSourceWrapper>()) keys.push_back(player->Key());
+        }
+        return keys;
+    };
+    EXPECT_TRUE(heard().empty());
+    Helper().MoveCupToHand(Engine::GameObject::Create("Hand")->transform());
+    rig.Frames(1);
+    EXPECT_EQ(heard(), std::vector<std::string>{key});
 }
 
 }  // namespace
