@@ -95,7 +95,7 @@ const std::vector<CupLook>& CupLooks() {
          Color(0.84f, 0.54f, 0.1f, 1.0f),
          {{Vector3(0.0f, 6.3f, 0.0f), Vector3(9.6f, 0.8f, 9.6f), Color(0.98f, 0.78f, 0.3f, 1.0f)},
           {Vector3(-1.5f, 4.8f, -4.5f), Vector3(0.8f, 0.0f, 0.0f), Color(0.98f, 0.78f, 0.3f, 1.0f)}}},
-        // A stack of pancakes with butter: the lumberjack's own cup.
+        // A stack of pancakes with a pat of butter on the far rim, clear of the drawing.
         {CupType::Pancakes,
          5.0f,
          5.2f,
@@ -104,7 +104,7 @@ const std::vector<CupLook>& CupLooks() {
          Color(0.8f, 0.56f, 0.28f, 1.0f),
          {{Vector3(0.0f, 2.0f, 0.0f), Vector3(10.8f, 0.5f, 10.8f), Color(0.7f, 0.44f, 0.18f, 1.0f)},
           {Vector3(0.0f, 4.2f, 0.0f), Vector3(10.9f, 0.5f, 10.9f), Color(0.7f, 0.44f, 0.18f, 1.0f)},
-          {Vector3(2.6f, 6.8f, -2.6f), Vector3(1.4f, 0.6f, 1.4f), Color(0.99f, 0.92f, 0.5f, 1.0f)}}},
+          {Vector3(0.0f, 6.75f, 5.35f), Vector3(1.2f, 0.5f, 0.8f), Color(0.99f, 0.92f, 0.5f, 1.0f)}}},
         // A dark vampire's cup with a red collar round its waist (below the drink, which it would hide) and fangs.
         {CupType::Vampire,
          4.0f,

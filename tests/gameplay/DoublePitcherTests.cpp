@@ -195,6 +195,7 @@ TEST(AutomaticChocolate, ThePitcherInHandPoursAlongItsPath) {
     Data::Pitchers()->AddAutoPitcherData(SurfacePictureType::IceCream, path);
     Data::Pitchers()->SetMovementParams(PitcherMoveType::TouchMove, "{\"x\":0,\"y\":0}");
     Data::Pitchers()->SetPitcherSlopeTime(0.2f);
+    Data::Pitchers()->SetPourHelp(PourHelpType::None);
     DoublePitcher& pair = StartWithChocolate(rig);
     ASSERT_EQ(pair.PitcherType(), PitcherType::ChocolateTube);
     const Engine::Ref<PitcherController> tube = pair.GetCurrentPitcher();

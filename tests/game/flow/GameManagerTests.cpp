@@ -259,8 +259,8 @@ TEST_F(RemoteLevelTable, AnEmptyRemoteTableBringsBackTheAssetsRowsAndAMalformedO
     AdvertisingAbTestData empty;
     empty.levels5 = "[]";
     Start(empty);
-    EXPECT_EQ(Data::Levels()->GetAllLevels().size(), 6u);
-    EXPECT_EQ(Data::Levels()->BonusLevels().size(), 1u);
+    EXPECT_EQ(Data::Levels()->GetAllLevels().size(), 96u);
+    EXPECT_EQ(Data::Levels()->BonusLevels().size(), 20u);
 
     AdvertisingAbTestData malformed;
     malformed.levels5 = "[{\"needStars\": ";
@@ -268,7 +268,7 @@ TEST_F(RemoteLevelTable, AnEmptyRemoteTableBringsBackTheAssetsRowsAndAMalformedO
     malformed.maxMoneyReward = 300;
     LogCapture log;
     Start(malformed);
-    EXPECT_EQ(Data::Levels()->GetAllLevels().size(), 6u);
+    EXPECT_EQ(Data::Levels()->GetAllLevels().size(), 96u);
     EXPECT_EQ(log.Entries(LogType::Error).size(), 2u);
     EXPECT_EQ(Data::Levels()->CountStarsByPercentProgress(), (std::vector<float>{0.3f, 0.6f, 0.9f}));
     EXPECT_EQ(Data::Levels()->MaxMoneyReward(), 300);

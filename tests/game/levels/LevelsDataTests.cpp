@@ -2,8 +2,12 @@
 // replacement rules, the reward, bonus and fast-launch settings and the asset shipped with the game.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "engine/loop/Debug.h"
 #include "game/flow/Paths.h"
+#include "game/levels/AdvertisingAbTestData.h"
 #include "game/levels/LevelsData.h"
 #include "tests/game/levels/LevelTestSupport.h"
 #include "tests/gameplay/GameplayTestSupport.h"
@@ -333,7 +337,9 @@ TEST(LevelsData, AnAssetWithAnEmptyCustomerQueueFailsToLoadNamingIt) {
     EXPECT_THROW(LevelsData::FromJson(*asset, {{"queueCharacters", {"Police", "Barista"}}}), Core::FormatException);
 }
 
-TEST(LevelsData, TheShippedTableCoversTheShippedPicturesWithOneBonusStickLevel) {
+// The asset holds the built-in table row for row, so a game that never hears from the server plays the same
+// levels as one that runs on the remote defaults.
+TEST(LevelsData, TheShippedTableIsTheBuiltInTableWithItsNineBonusStickLevels) {
     GameplayTests::ContentWorld content;
     Engine::Resources::SetContentRoot(std::string(BREWDOCK_ASSETS_DIR) + "/Resources");
     LevelsData::RegisterAsset();
@@ -341,13 +347,25 @@ TEST(LevelsData, TheShippedTableCoversTheShippedPicturesWithOneBonusStickLevel) 
     auto table = Engine::Resources::Load<LevelsData>(Paths::Data::LevelsDataPath);
     ASSERT_TRUE(table);
     EXPECT_TRUE(log.Entries(LogType::Error).empty());
+    std::ifstream asset(std::string(BREWDOCK_ASSETS_DIR) + "/Resources/Data/Levels/Data_Levels.json");
+    EXPECT_EQ(nlohmann::json::parse(asset).at("levels"), nlohmann::json::parse(AdvertisingAbTestData::DefaultLevels5));
     table->FilterLevels();
-    EXPECT_EQ(Pictures(table->Levels()), (Strings{"IceCream", "Heart", "Tulip", "Rosetta", "Smile1"}));
-    ASSERT_EQ(Pictures(table->BonusLevels()), (Strings{"Stick1"}));
-    const auto& stick = *table->BonusLevels()[0];
-    ASSERT_EQ(stick.tools.size(), 2u);
-    EXPECT_EQ(stick.tools[1].toolType, CoffeeToolType::Stick);
-    EXPECT_EQ(stick.tools[1].moveType, PitcherMoveType::Gestures);
+    EXPECT_EQ(table->GetAllLevels().size(), 96u);
+    ASSERT_EQ(table->Levels().size(), 76u);
+    ASSERT_EQ(table->BonusLevels().size(), 20u);
+    EXPECT_EQ(Pictures(table->Levels())[0], "IceCream");
+    EXPECT_EQ(Pictures(table->BonusLevels())[0], "Honeycomb");
+    int sticks = 0;
+    for (const auto& level : table->GetAllLevels()) {
+        if (Core::EnumName(level->surfacePictureType).rfind("Stick", 0) != 0) continue;
+        ++sticks;
+        SCOPED_TRACE(Core::EnumName(level->surfacePictureType));
+        EXPECT_TRUE(level->isBonus);
+        ASSERT_EQ(level->tools.size(), 2u);
+        EXPECT_EQ(level->tools[1].toolType, CoffeeToolType::Stick);
+        EXPECT_EQ(level->tools[1].moveType, PitcherMoveType::Gestures);
+    }
+    EXPECT_EQ(sticks, 9);
     EXPECT_EQ(table->Levels()[0]->needStars, 0);  // a fresh player can always start
     EXPECT_EQ(table->QueueCharacters(), (std::vector<CharacterType>{CharacterType::Unicorn, CharacterType::Police,
                                                                     CharacterType::Ugly, CharacterType::Hipster}));
