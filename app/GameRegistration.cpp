@@ -43,6 +43,7 @@
 #include "ui/screens/GesturesScreen.h"
 #include "ui/screens/InLevelScreenTemplates.h"
 #include "ui/screens/MenuScreen.h"
+#include "ui/screens/MessageScreenTemplate.h"
 #include "ui/screens/OrderMessageTemplate.h"
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
 #include "ui/screens/ResultMenuTemplates.h"
@@ -65,6 +66,7 @@ void RegisterGame() {
     MenuScreen::RegisterTemplate();
     ResultScreen::RegisterTemplate();
     ResultMenuTemplates::Register();
+    MessageScreenTemplate::Register();
     CafeTemplates::Register();
     KeyTemplate::Register();
     CharacterTemplates::Register();

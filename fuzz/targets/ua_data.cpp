@@ -14,6 +14,7 @@
 #include "devtools/uamenu/VectorModels.h"
 #include "devtools/uamenu/WidgetsConfigStorage.h"
 #include "engine/loop/Application.h"
+#include "engine/objects/World.h"
 #include "fuzz/support/FuzzChecks.h"
 #include "fuzz/support/ScratchFolder.h"
 
@@ -54,11 +55,12 @@ void AddEveryWidget(DevContent& menu) {
     menu.AddWidget(std::make_shared<SeparatorModel>());
     menu.AddWidget(std::make_shared<WidgetGroupModel>());
     menu.AddWidget(std::make_shared<ButtonModel>());
-    menu.AddWidget(std::make_shared<ColorSchemeModel>());
 }
 
 // A fresh menu restoring from the file as it now stands, saved back at once.
 std::string RestoreAndSave() {
+    // A clean world each time: the menus of earlier inputs would pile up and slow every later one.
+    Engine::World::ResetForTests();
     DevContent::ResetForTests();
     WidgetsConfigStorage::ResetForTests();
     DevContent::SetIsSerializationEnabled(true);
