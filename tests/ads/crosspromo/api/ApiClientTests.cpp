@@ -1,7 +1,9 @@
 // The cross-promotion client against a loopback server: the request, its retry waits and the connection moves.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "core/errors/Exception.h"
 #include "tests/ads/crosspromo/api/CrossPromoClientFixture.h"
@@ -62,10 +64,16 @@ TEST_F(CrossPromoClientFixture, NothingIsSentOfflineAndTheFirstRequestFollowsRea
     EXPECT_EQ(server.RequestCount(), 0u);
 
     Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    // One second of engine time, then the clock stands still: the request must be on its way by then. (Timing its
+    // arrival on a running clock would also count the loopback's real latency, long on a loaded machine.)
     const int64_t online = Now();
-    std::vector<int64_t> arrivals;
-    ASSERT_TRUE(DriveToRequests(1, arrivals));
-    EXPECT_LE(arrivals[0] - online, 1000);
+    ASSERT_TRUE(DriveUntil([&] { return Now() - online >= 1000; }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (server.RequestCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(server.RequestCount(), 1u) << "no request within a second of coming online";
 }
 
 TEST_F(CrossPromoClientFixture, ServerErrorsAreRetriedAfterOneTwoAndFourSeconds) {
