@@ -54,10 +54,11 @@ bool HasOversizedHuffmanTable(std::span<const uint8_t> bytes) {
         const std::size_t length = (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
         const std::size_t end = std::min(bytes.size(), at + 2 + length);
         if (marker == 0xC4) {
-            // A table cut off by the end of the file still counts: stb reads the missing counts as zeros.
+            // stb reads a table's sixteen counts whatever the segment's length says, on into the bytes after it
+            // (and zeros past the end of the file), so they are counted the same way here.
             for (std::size_t table = at + 4; table < end;) {
                 std::size_t codes = 0;
-                for (std::size_t i = 1; i <= 16 && table + i < end; ++i) codes += bytes[table + i];
+                for (std::size_t i = 1; i <= 16 && table + i < bytes.size(); ++i) codes += bytes[table + i];
                 if (codes > 256) return true;
                 table += 17 + codes;
             }

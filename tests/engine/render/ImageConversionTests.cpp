@@ -104,15 +104,21 @@ TEST(ImageConversion, AJpegWhoseHuffmanTableHoldsTooManyCodesIsRefused) {
     EXPECT_EQ(Raw(*texture), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
-// stb takes fill bytes before the start marker and reads a table cut off by the end of the file with zeros for
-// its missing counts; both ways still reach its too-short list.
-TEST(ImageConversion, AnOversizedHuffmanTableIsRefusedAfterFillBytesAndWhenCutOff) {
+// stb takes fill bytes before the start marker, reads a table cut off by the end of the file with zeros for its
+// missing counts, and reads all sixteen counts even past a segment too short for them; each way still reaches its
+// too-short list.
+TEST(ImageConversion, AnOversizedHuffmanTableIsRefusedAfterFillBytesWhenCutOffAndPastItsSegment) {
     RenderWorld world;
-    std::vector<uint8_t> jpeg = {0xFF, 0xFF, 0xFF, 0xD8, 0xFF, 0xC4, 0xFF, 0xF8, 0x00};
-    jpeg.insert(jpeg.end(), 3, 0xFF);  // three counts of 255, then the file ends
-    auto texture = MakeTexture(1, 1, TextureFormat::RGBA32, {1, 2, 3, 4});
-    EXPECT_FALSE(texture->LoadImage(jpeg));
-    EXPECT_EQ(Raw(*texture), (std::vector<uint8_t>{1, 2, 3, 4}));
+    std::vector<uint8_t> cutOff = {0xFF, 0xFF, 0xFF, 0xD8, 0xFF, 0xC4, 0xFF, 0xF8, 0x00};
+    cutOff.insert(cutOff.end(), 3, 0xFF);  // three counts of 255, then the file ends
+    // A segment of length 4 holds one count (248); the next three bytes are read as counts too.
+    const std::vector<uint8_t> pastSegment = {0xFF, 0xFF, 0xFF, 0xD8, 0xFF, 0xFF, 0xC4, 0x00, 0x04,
+                                              0x00, 0xF8, 0x60, 0xB0, 0x52, 0x00, 0x00, 0x00};
+    for (const auto& jpeg : {cutOff, pastSegment}) {
+        auto texture = MakeTexture(1, 1, TextureFormat::RGBA32, {1, 2, 3, 4});
+        EXPECT_FALSE(texture->LoadImage(jpeg));
+        EXPECT_EQ(Raw(*texture), (std::vector<uint8_t>{1, 2, 3, 4}));
+    }
 }
 
 TEST(ImageConversion, BytesThatAreNoImageLeaveTheTextureAsItWas) {
