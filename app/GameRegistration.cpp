@@ -10,6 +10,7 @@
 #include "ads/simulator/AdvertisingEditorRegistration.h"
 #include "android/AndroidRuntime.h"
 #include "app/StartUpScene.h"
+#include "devtools/devmenu/DevMenuRegistration.h"
 #include "devtools/uamenu/UaMenuTemplates.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/RequiredAbDataStorage.h"
@@ -74,6 +75,7 @@ void RegisterGame() {
     OrderMessageTemplate::Register();
     PopupTemplates::Register();
     UaMenuTemplates::Register();
+    DevMenuRegistration::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     // The framework's own start-up services; the modules add theirs below.
     Modules::General::InitializationQueue::ServiceClassRegistry::RegisterKnownServices();
