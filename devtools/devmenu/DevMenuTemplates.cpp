@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "devtools/devmenu/CameraToolLayout.h"
 #include "devtools/devmenu/DevCanvas.h"
 #include "devtools/devmenu/UICameraUtilsWidget.h"
 #include "devtools/devmenu/UIColorSchemesWidget.h"
@@ -191,18 +192,7 @@ Ref<GameObject> CameraUtils() {
     label->SetText("Cameras");
     label->rectTransform()->SetAnchorMin(Vector2(0.02f, 0.8f));
     auto widget = row->AddComponent<UICameraUtilsWidget>();
-    widget->enumerateCamerasButton = MakeButton(Control(row, "Enumerate", 0.02f, 0.36f, 0.62f, 0.78f), "Find cameras");
-    widget->cameraDropdown = Dropdown(row, "Cameras", 0.82f, 0.98f);
-    widget->presetsDropdown = Dropdown(row, "Presets", 0.62f, 0.78f);
-    widget->applyPresetButton = MakeButton(Control(row, "Apply", 0.02f, 0.36f, 0.42f, 0.58f), "Apply preset");
-    widget->cameraSizeLabel = Caption(Control(row, "SizeLabel", 0.02f, 0.36f, 0.22f, 0.38f), "", 32);
-    widget->cameraSizeSlider = MakeSlider(Control(row, "Size", 0.38f, 0.98f, 0.22f, 0.38f));
-    widget->cameraSizeSlider->SetMinValue(0.1f);
-    widget->cameraSizeSlider->SetMaxValue(179.0f);
-    widget->cameraDistanceLabel = Caption(Control(row, "DistanceLabel", 0.02f, 0.36f, 0.02f, 0.18f), "", 32);
-    widget->cameraDistanceSlider = MakeSlider(Control(row, "Distance", 0.38f, 0.98f, 0.02f, 0.18f));
-    widget->cameraDistanceSlider->SetMinValue(-20.0f);
-    widget->cameraDistanceSlider->SetMaxValue(20.0f);
+    LayOutCameraTool(row, *widget, {"Find cameras", "Apply preset"});
     return row;
 }
 

@@ -14,6 +14,7 @@
 #include "ads/crosspromo/InternalSettings.h"
 #include "ads/max/XUMaxSettings.h"
 #include "core/enums/EnumNames.h"
+#include "devtools/colorschemes/ColorSchemeManager.h"
 #include "devtools/devmenu/CameraPresets.h"
 #include "devtools/devmenu/ColorSchemeStorage.h"
 #include "devtools/devmenu/DevMenuSettings.h"
@@ -104,6 +105,7 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     MaterialSchemeAdapter::RegisterAsset();
     DevMenuSettings::RegisterAsset();
     StaticCameraPresetsStorage::RegisterAsset();
+    ColorSchemes::ColorSchemeManager::RegisterAsset();
     Modules::Firebase::XUFirebaseSettings::RegisterAsset();
     Modules::Firebase::CountriesGroupsSettings::RegisterAsset();
     Modules::Adjust::XUAdjustSettings::RegisterAsset();
@@ -145,7 +147,8 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<Modules::Max::XUMaxSettings>(),
         TypedLoad<ColorSchemeStorage>(),
         TypedLoad<DevMenuSettings>(),
-        TypedLoad<StaticCameraPresetsStorage>()};
+        TypedLoad<StaticCameraPresetsStorage>(),
+        TypedLoad<ColorSchemes::ColorSchemeManager>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;
     LogCapture log;
