@@ -8,6 +8,7 @@
 #include "core/errors/Exception.h"
 #include "devtools/devmenu/DevMenuManager.h"
 #include "devtools/devmenu/DevMenuSettings.h"
+#include "devtools/devmenu/OptionalDevContent.h"
 #include "devtools/devmenu/UIWidgets.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/events/PointerEventData.h"
@@ -147,4 +148,32 @@ TEST_F(DevMenuTest, TheOutlineOfTheSettingsColoursTheWidgetsLabels) {
     DevMenuSettings::Instance()->outlineColor = Engine::Color::red;
     DevMenuSettings::Instance()->UpdateOutlineColor();
     EXPECT_EQ(outline->effectColor(), Engine::Color::red);
+}
+
+namespace {
+
+struct GameSettings final : OptionalDevContent {
+    GameSettings() : OptionalDevContent({"Beach", "Forest"}, 1, Engine::Color::red) {}
+    std::vector<std::string> calls;
+    void OnUnlockAll() override { calls.push_back("unlock"); }
+    void OnChangeUIUX(bool isActive) override { calls.push_back(isActive ? "ui on" : "ui off"); }
+    void OnChangeBackground(const std::string& name) override { calls.push_back("background " + name); }
+    void OnChangeBackgroundColor(Engine::Color) override { calls.push_back("colour"); }
+};
+
+}  // namespace
+
+TEST_F(DevMenuTest, TheOptionalContentAddsTheGameSettingsAfterTheOpacitySlider) {
+    GameSettings settings;
+    std::vector<std::string> labels;
+    for (const auto& widget : settings.Widgets) labels.push_back(widget->Label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"Прозрачность меню", "Unlock all", "UI/UX", "Background",
+                                                "BackgroundColor", "Game settings"}));
+    DevMenuManager::Initialize(settings);
+    auto made = [&](size_t i) { return settings.Widgets[i]->InstantiatedWidget(); };
+    made(1)->GetComponent<UIButtonWidget>()->button->onClick().Invoke();
+    made(2)->GetComponent<UITumblerWidget>()->button->onClick().Invoke();
+    made(3)->GetComponent<UISwitchWidget>()->rightButton->onClick().Invoke();
+    EXPECT_EQ(settings.calls, (std::vector<std::string>{"unlock", "ui off", "background Beach"}));
+    EXPECT_EQ(made(1)->GetComponent<UIButtonWidget>()->buttonText->text(), "UNLOCK");
 }
