@@ -10,7 +10,10 @@
 #include "ads/simulator/AdvertisingEditorRegistration.h"
 #include "android/AndroidRuntime.h"
 #include "app/StartUpScene.h"
+#include "devtools/colorschemes/ColorSchemeTemplates.h"
+#include "devtools/devmenu/DevMenuRegistration.h"
 #include "devtools/uamenu/UaMenuTemplates.h"
+#include "devtools/uamenu/UaToolTemplates.h"
 #include "engine/tween/TweenManager.h"
 #include "framework/RequiredAbDataStorage.h"
 #include "framework/helpers/TargetSettings.h"
@@ -76,6 +79,9 @@ void RegisterGame() {
     OrderMessageTemplate::Register();
     PopupTemplates::Register();
     UaMenuTemplates::Register();
+    DevMenuRegistration::Register();
+    UaMenuTemplates::RegisterTools();
+    ColorSchemes::RegisterAssets();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     // The framework's own start-up services; the modules add theirs below.
     Modules::General::InitializationQueue::ServiceClassRegistry::RegisterKnownServices();

@@ -5,8 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devtools/uamenu/WidgetModel.h"
+
+namespace ColorSchemes {
+class ColorScheme;
+}  // namespace ColorSchemes
 
 namespace UaMenu::V2 {
 
@@ -66,21 +71,21 @@ public:
     void ReadMembers(const UaJson&) override {}
 };
 
-// The colour-scheme editor's model (its view comes with the colour-scheme tools): a fixed id, and the saved
-// "ColorSchemes" member handed to it on restore.
+// The colour-scheme editor's model: a fixed id; its values are the working copies of the bound
+// ColorSchemeView, written as "ColorSchemes": [{"id", "presets": [{"id", "colors": {colour id: colour}}]}].
 class ColorSchemeModel : public WidgetModel {
 public:
     static constexpr const char* FixedId = "color_scheme_model";
     static constexpr const char* SchemesMember = "ColorSchemes";
     ColorSchemeModel() { id = FixedId; }
-    // What the values file held under "ColorSchemes"; null until restored.
-    const UaJson& ColorSchemes() const { return colorSchemes; }
-    virtual void SetColorSchemes(const UaJson& value) { colorSchemes = value; }
-    void WriteMembers(UaJson& members) const override { members[SchemesMember] = colorSchemes; }
+    // The bound view's working copies; null when the model is not bound to a ColorSchemeView.
+    std::vector<std::shared_ptr<ColorSchemes::ColorScheme>>* ColorSchemes() const;
+    // Only when bound: each saved colour of a scheme and preset found by id goes through the working scheme's
+    // SetColor (a null entry, unknown ids and unknown colour ids are skipped); the colour view is not refreshed.
+    void PopulateData(const UaJson& colorSchemes);
+    void SetColorSchemes(const UaJson& value) { PopulateData(value); }
+    void WriteMembers(UaJson& members) const override;
     void ReadMembers(const UaJson& members) override;
-
-private:
-    UaJson colorSchemes;
 };
 
 }  // namespace UaMenu::V2

@@ -14,6 +14,11 @@
 #include "ads/crosspromo/InternalSettings.h"
 #include "ads/max/XUMaxSettings.h"
 #include "core/enums/EnumNames.h"
+#include "devtools/colorschemes/ColorSchemeManager.h"
+#include "devtools/devmenu/CameraPresets.h"
+#include "devtools/devmenu/ColorSchemeStorage.h"
+#include "devtools/devmenu/DevMenuSettings.h"
+#include "devtools/devmenu/SchemeAdapter.h"
 #include "engine/render/ComputeShader.h"
 #include "engine/render/Material.h"
 #include "framework/RequiredAbDataStorage.h"
@@ -96,6 +101,11 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
     Modules::Notification::EngineNotificationSettings::RegisterAsset();
     Modules::Notification::Obsolete::XUNotificationSettings::RegisterAsset();
     Modules::General::RequiredAbDataStorage::RegisterAsset();
+    ColorSchemeStorage::RegisterAsset();
+    MaterialSchemeAdapter::RegisterAsset();
+    DevMenuSettings::RegisterAsset();
+    StaticCameraPresetsStorage::RegisterAsset();
+    ColorSchemes::ColorSchemeManager::RegisterAsset();
     Modules::Firebase::XUFirebaseSettings::RegisterAsset();
     Modules::Firebase::CountriesGroupsSettings::RegisterAsset();
     Modules::Adjust::XUAdjustSettings::RegisterAsset();
@@ -134,7 +144,11 @@ TEST(ContentPack, EveryShippedJsonAssetRecordsItsTypeAndLoadsAsIt) {
         TypedLoad<Modules::Firebase::XUFirebaseSettings>(),
         TypedLoad<Modules::Firebase::CountriesGroupsSettings>(),
         TypedLoad<Modules::Adjust::XUAdjustSettings>(),
-        TypedLoad<Modules::Max::XUMaxSettings>()};
+        TypedLoad<Modules::Max::XUMaxSettings>(),
+        TypedLoad<ColorSchemeStorage>(),
+        TypedLoad<DevMenuSettings>(),
+        TypedLoad<StaticCameraPresetsStorage>(),
+        TypedLoad<ColorSchemes::ColorSchemeManager>()};
     const std::filesystem::path root = Resources::contentRoot();
     int files = 0;
     LogCapture log;
