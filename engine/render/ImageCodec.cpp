@@ -68,6 +68,33 @@ bool HasOversizedHuffmanTable(std::span<const uint8_t> bytes) {
     return false;
 }
 
+// An empty image-data chunk is valid PNG, but stb copies its zero bytes into a buffer it has not allocated yet
+// (undefined behaviour). Dropping such chunks changes no pixel; stb does not check chunk checksums. Returns the
+// bytes to decode: the input, or a copy without them in storage.
+std::span<const uint8_t> WithoutEmptyPngDataChunks(std::span<const uint8_t> bytes, std::vector<uint8_t>& storage) {
+    static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (bytes.size() < 8 || !std::equal(signature, signature + 8, bytes.begin())) return bytes;
+    std::vector<std::pair<std::size_t, std::size_t>> dropped;  // [begin, end) of each empty data chunk
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const std::size_t length = (std::size_t(bytes[at]) << 24) | (std::size_t(bytes[at + 1]) << 16) |
+                                   (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
+        if (length == 0 && std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IDAT")) {
+            dropped.emplace_back(at, at + 12);
+        }
+        if (length > bytes.size() - at - 12) break;  // a chunk running past the end: stb refuses it
+        at += 12 + length;
+    }
+    if (dropped.empty()) return bytes;
+    storage.clear();
+    std::size_t kept = 0;
+    for (const auto& [begin, end] : dropped) {
+        storage.insert(storage.end(), bytes.begin() + kept, bytes.begin() + begin);
+        kept = end;
+    }
+    storage.insert(storage.end(), bytes.begin() + kept, bytes.end());
+    return storage;
+}
+
 }  // namespace
 
 bool DecodeImage(std::span<const uint8_t> bytes, DecodedImage& image, std::string& error) {
@@ -79,11 +106,13 @@ bool DecodeImage(std::span<const uint8_t> bytes, DecodedImage& image, std::strin
         error = "Corrupt JPEG: a Huffman table holds more than 256 codes";
         return false;
     }
+    std::vector<uint8_t> cleaned;
+    const std::span<const uint8_t> decodable = WithoutEmptyPngDataChunks(bytes, cleaned);
     int width = 0;
     int height = 0;
     int channelsInFile = 0;
-    stbi_uc* decoded =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channelsInFile, 4);
+    stbi_uc* decoded = stbi_load_from_memory(decodable.data(), static_cast<int>(decodable.size()), &width, &height,
+                                             &channelsInFile, 4);
     if (!decoded) {
         const char* reason = stbi_failure_reason();
         error = reason ? reason : "unknown image format";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "devtools/colorschemes/ColorSchemeTemplates.h"
 #include "devtools/uamenu/ButtonModels.h"
 #include "devtools/uamenu/ChoiceModels.h"
 #include "devtools/uamenu/DevContent.h"
@@ -55,6 +56,7 @@ void AddEveryWidget(DevContent& menu) {
     menu.AddWidget(std::make_shared<SeparatorModel>());
     menu.AddWidget(std::make_shared<WidgetGroupModel>());
     menu.AddWidget(std::make_shared<ButtonModel>());
+    menu.AddWidget(std::make_shared<ColorSchemeModel>());
 }
 
 // A fresh menu restoring from the file as it now stands, saved back at once.
@@ -77,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         Engine::Application::SetPersistentDataPath(Fuzz::ScratchFolder().string());
         UaMenuTemplates::Register();
+        ColorSchemes::RegisterAssets();  // the colour-scheme widget's template
         return true;
     }();
     (void)ready;

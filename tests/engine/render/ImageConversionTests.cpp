@@ -165,6 +165,21 @@ TEST(ImageConversion, EncodeToPNGWritesTheTopRowFirstAndRoundTrips) {
     EXPECT_EQ(Raw(*loaded), bottomUp);
 }
 
+// PNG allows empty data chunks; one before the first data must not change the picture (the decoder is spared it).
+TEST(ImageConversion, APngWithEmptyDataChunksLoadsTheSamePixels) {
+    RenderWorld world;
+    const std::vector<uint8_t> pixels = {10, 20, 30, 255, 40, 50, 60, 255};
+    auto texture = MakeTexture(2, 1, TextureFormat::RGBA32, pixels);
+    std::vector<uint8_t> png = texture->EncodeToPNG();
+    const std::vector<uint8_t> emptyData = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    const std::size_t afterHeader = 8 + 25;  // signature, then the 13-byte header chunk with its frame
+    png.insert(png.begin() + afterHeader, emptyData.begin(), emptyData.end());
+    png.insert(png.end() - 12, emptyData.begin(), emptyData.end());  // and one just before the end chunk
+    auto loaded = Object::Create<Texture2D>(1, 1);
+    ASSERT_TRUE(loaded->LoadImage(png));
+    EXPECT_EQ(Raw(*loaded), pixels);
+}
+
 TEST(ImageConversion, EveryLayoutRoundTripsThroughAFile) {
     RenderWorld world;
     TempDir dir;
