@@ -1,4 +1,5 @@
 // Image bytes through the engine's loading: bytes that are no image leave the texture as it was.
+#include "engine/objects/World.h"
 #include "engine/render/Texture2D.h"
 #include "fuzz/support/FuzzChecks.h"
 
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         FUZZ_CHECK(texture->width() == 1 && texture->GetPixels32() == before);
     }
-    Engine::Object::DestroyImmediate(texture);
+    // A clean world: without frames, destroyed objects would never be freed and a long run would run out of memory.
+    Engine::World::ResetForTests();
     return 0;
 }
