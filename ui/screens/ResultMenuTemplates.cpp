@@ -11,6 +11,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/flow/Paths.h"
 #include "game/presentation/TemplateElements.h"
 #include "game/presentation/Vfx.h"
@@ -65,6 +66,12 @@ Ref<GameObject> ScreenRoot(const std::string& name) {
     return root;
 }
 
+Ref<GameObject> ScreenRoot(const std::string& name, Color back) {
+    auto root = ScreenRoot(name);
+    root->AddComponent<Engine::UI::Image>()->SetColor(back);
+    return root;
+}
+
 Ref<Engine::UI::Image> Panel(const Ref<GameObject>& parent, std::string name, Vector2 size, Color color,
                              Vector2 position) {
     auto image = TemplateElements::Rect(parent, std::move(name), size, position)
@@ -88,6 +95,57 @@ Ref<Engine::UI::Button> LabelledButton(const Ref<GameObject>& parent, std::strin
     Caption(back->gameObject(), "Label", text, size - Vector2(20.0f, 10.0f), Vector2::zero, FittingFontSize(text, size),
             Color::white);
     return back->gameObject()->AddComponent<Engine::UI::Button>();
+}
+
+Ref<Engine::UI::Image> Icon(const Ref<GameObject>& parent, std::string name, Ref<Engine::Sprite> sprite, float side,
+                            Vector2 position) {
+    auto image = Panel(parent, std::move(name), Vector2(side, side), Color::white, position);
+    image->SetSprite(std::move(sprite));
+    image->SetPreserveAspect(true);
+    return image;
+}
+
+Ref<ButtonNoThanks> NoThanksButton(const Ref<GameObject>& parent, Vector2 position) {
+    auto object = TemplateElements::Rect(parent, "NoThanks", Vector2(420.0f, 110.0f), position)->gameObject();
+    object->AddComponent<Engine::UI::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.01f));
+    Caption(object, "Label", "No, thanks", Vector2(420.0f, 100.0f), Vector2::zero, 52, Color(1.0f, 1.0f, 1.0f, 0.8f));
+    auto noThanks = object->AddComponent<ButtonNoThanks>();
+    noThanks->noThanksCanvasGroup = object->AddComponent<Engine::CanvasGroup>();
+    noThanks->noThanksButton = object->AddComponent<Engine::UI::Button>();
+    return noThanks;
+}
+
+Ref<Engine::TweenAnimation> Swing(const Ref<GameObject>& object, Engine::TweenAnimation::AnimationType type,
+                                  Engine::Vector3 by, float duration) {
+    auto animation = object->AddComponent<Engine::TweenAnimation>();
+    animation->animationType = type;
+    animation->endValueV3 = by;
+    animation->isRelative = true;
+    animation->duration = duration;
+    animation->loops = -1;
+    animation->loopType = Engine::LoopType::Yoyo;
+    animation->easeType = Engine::Ease::InOutSine;
+    animation->autoPlay = false;
+    return animation;
+}
+
+VideoButtonParts WaitingVideoButton(const Ref<GameObject>& holder, const Ref<GameObject>& parent, Vector2 size,
+                                    Vector2 position) {
+    auto button = LabelledButton(parent, "VideoButton", "", size, position, Color(0.3f, 0.72f, 0.36f, 1.0f));
+    auto object = button->gameObject();
+    auto online = Panel(object, "Online", Vector2(26.0f, 26.0f), Color(0.7f, 1.0f, 0.7f, 1.0f),
+                        Vector2(size.x / 2.0f - 30.0f, size.y / 2.0f - 25.0f));
+    auto downloading = Panel(parent, "Downloading", size, Color(0.45f, 0.45f, 0.45f, 1.0f), position);
+    auto countdown =
+        Caption(downloading->gameObject(), "Counter", "9", Vector2(200.0f, 120.0f), Vector2::zero, 70, Color::white);
+    downloading->gameObject()->SetActive(false);
+    auto checker = holder->AddComponent<AdsButtonInternetChecker>();
+    checker->counter = countdown;
+    checker->adsButton = button;
+    checker->adsButtonContainer = object;
+    checker->downloadingButtonContainer = downloading->gameObject();
+    checker->availableInternetIcon = online->gameObject();
+    return {button, checker};
 }
 
 Ref<Engine::Sprite> StarSprite(Color color) {

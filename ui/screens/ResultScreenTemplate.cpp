@@ -22,7 +22,9 @@ using Engine::Ref;
 using Engine::Vector2;
 using Engine::Vector3;
 using ResultMenuTemplates::Caption;
+using ResultMenuTemplates::Icon;
 using ResultMenuTemplates::Panel;
+using ResultMenuTemplates::Swing;
 using TemplateElements::Rect;
 
 const Color Gold(1.0f, 0.8f, 0.22f, 1.0f);
@@ -41,14 +43,6 @@ Ref<GameObject> Stretched(const Ref<GameObject>& parent, std::string name) {
     rect->SetAnchorMin(Vector2(0.0f, 0.0f));
     rect->SetAnchorMax(Vector2(1.0f, 1.0f));
     return rect->gameObject();
-}
-
-Ref<Engine::UI::Image> Icon(const Ref<GameObject>& parent, std::string name, Ref<Engine::Sprite> sprite, float side,
-                            Vector2 position) {
-    auto image = Panel(parent, std::move(name), Vector2(side, side), Color::white, position);
-    image->SetSprite(std::move(sprite));
-    image->SetPreserveAspect(true);
-    return image;
 }
 
 struct Counter {
@@ -87,28 +81,16 @@ Ref<CurrencyUpdatorVisual> PanelCounter(const Ref<GameObject>& panel, CurrencyTy
 // The video button of a panel with its waiting look; the checker goes on the panel.
 Ref<Engine::UI::Button> VideoButton(const Ref<GameObject>& panel, ResultCurrencyIncreaseController& controller,
                                     Vector2 position, const std::string& caption) {
-    auto button =
-        ResultMenuTemplates::LabelledButton(panel, "VideoButton", "", Vector2(520.0f, 150.0f), position, VideoGreen);
-    auto object = button->gameObject();
+    auto video = ResultMenuTemplates::WaitingVideoButton(panel, panel, Vector2(520.0f, 150.0f), position);
+    auto object = video.button->gameObject();
     Panel(object, "Play", Vector2(70.0f, 70.0f), Color::white, Vector2(-190.0f, 0.0f));
     controller.rewardIncreaseText =
         Caption(object, "Offer", "", Vector2(300.0f, 90.0f), Vector2(10.0f, 14.0f), 64, Color::white);
     Caption(object, "Caption", caption, Vector2(340.0f, 40.0f), Vector2(10.0f, -46.0f), 30, Cream);
-    auto online = Panel(object, "Online", Vector2(26.0f, 26.0f), Color(0.7f, 1.0f, 0.7f, 1.0f), Vector2(230.0f, 50.0f));
-    auto downloading = Panel(panel, "Downloading", Vector2(520.0f, 150.0f), Color(0.45f, 0.45f, 0.45f, 1.0f), position);
-    auto countdown =
-        Caption(downloading->gameObject(), "Counter", "9", Vector2(200.0f, 120.0f), Vector2::zero, 70, Color::white);
-    downloading->gameObject()->SetActive(false);
-    auto checker = panel->AddComponent<AdsButtonInternetChecker>();
-    checker->counter = countdown;
-    checker->adsButton = button;
-    checker->adsButtonContainer = object;
-    checker->downloadingButtonContainer = downloading->gameObject();
-    checker->availableInternetIcon = online->gameObject();
-    controller.adsButtonInternetChecker = checker;
-    controller.adsIncreaseButton = button;
+    controller.adsButtonInternetChecker = video.checker;
+    controller.adsIncreaseButton = video.button;
     controller.buttonsAdsRoot = object->transform();
-    return button;
+    return video.button;
 }
 
 // The reward line of a panel: the currency icon and the counted text.
@@ -203,30 +185,6 @@ Ref<ResultMoneyIncreaseController> MoneyPanel(const Ref<GameObject>& container, 
     return controller;
 }
 
-Ref<ButtonNoThanks> NoThanks(const Ref<GameObject>& container) {
-    auto object = Node(container, "NoThanks", Vector2(420.0f, 110.0f), Vector2(0.0f, -720.0f));
-    object->AddComponent<Engine::UI::Image>()->SetColor(Color(0.0f, 0.0f, 0.0f, 0.01f));
-    Caption(object, "Label", "No, thanks", Vector2(420.0f, 100.0f), Vector2::zero, 52, Color(1.0f, 1.0f, 1.0f, 0.8f));
-    auto noThanks = object->AddComponent<ButtonNoThanks>();
-    noThanks->noThanksCanvasGroup = object->AddComponent<Engine::CanvasGroup>();
-    noThanks->noThanksButton = object->AddComponent<Engine::UI::Button>();
-    return noThanks;
-}
-
-Ref<Engine::TweenAnimation> Swing(const Ref<GameObject>& object, Engine::TweenAnimation::AnimationType type, Vector3 by,
-                                  float duration) {
-    auto animation = object->AddComponent<Engine::TweenAnimation>();
-    animation->animationType = type;
-    animation->endValueV3 = by;
-    animation->isRelative = true;
-    animation->duration = duration;
-    animation->loops = -1;
-    animation->loopType = Engine::LoopType::Yoyo;
-    animation->easeType = Engine::Ease::InOutSine;
-    animation->autoPlay = false;
-    return animation;
-}
-
 // A tilted card of the gallery window.
 Ref<GameObject> Wing(const Ref<GameObject>& parent, std::string name, float x, float angle) {
     auto wing = Node(parent, std::move(name), Vector2(300.0f, 380.0f), Vector2(x, -20.0f));
@@ -318,7 +276,7 @@ Ref<GameObject> ResultScreen::BuildTemplate() {
     screen->currencyIncreaseControllers = {starPanel, moneyPanel};
     screen->rewardMoneyRoot =
         Node(result, "RewardMoneyRoot", Vector2(10.0f, 10.0f), Vector2(0.0f, -350.0f))->transform();
-    screen->buttonNoThanks = NoThanks(result);
+    screen->buttonNoThanks = ResultMenuTemplates::NoThanksButton(result, Vector2(0.0f, -720.0f));
     starPanel->buttonNoThanks = screen->buttonNoThanks;
     moneyPanel->buttonNoThanks = screen->buttonNoThanks;
 

@@ -60,9 +60,3 @@ bool ScreenService::IsExistsScreen(ScreenType type, Engine::Ref<BaseScreen>& scr
     screen = FindFirst(type);
     return static_cast<bool>(screen);
 }
-
-Engine::Ref<GachaScreen> ScreenService::ShowGachaScreen(GachaScreen::State state, CollectionsData::GiftType giftType) {
-    auto gacha = ShowScreen(ScreenType::Gacha).As<GachaScreen>();
-    if (gacha) gacha->Initialize(state, giftType);
-    return gacha;
-}

@@ -6,6 +6,7 @@
 #include "engine/objects/Ref.h"
 #include "game/progress/CollectionsData.h"
 #include "ui/screens/BaseScreen.h"
+#include "ui/screens/CollectionTabType.h"
 #include "ui/screens/GachaScreen.h"
 #include "ui/screens/ScreenType.h"
 
@@ -31,8 +32,13 @@ public:
         return screen ? screen.template As<T>() : Engine::Ref<T>();
     }
     bool IsExistsScreen(ScreenType type, Engine::Ref<BaseScreen>& screen) const;
-    // Shows the gift reveal (Gacha) and opens it in the state with the gift.
+    // Shows the gift reveal (Gacha) for the category's next item, to be taken in that state once opened. A claim
+    // gives the item and leads on to the shop; a refusal only moves the category past the item. A gift type
+    // outside Cup..Sprinkles is InvalidOperationException "Gift type is not valid!" and shows nothing.
     Engine::Ref<GachaScreen> ShowGachaScreen(GachaScreen::State state, CollectionsData::GiftType giftType);
+    // Only in the Result state: without the forced shop the Menu state; else, unless the shop is open, the shop
+    // on that tab, after the "shop_open" interstitial when one is available.
+    void TryShowCollectionsScreen(CollectionTabType tab);
 
     const std::vector<Engine::Ref<BaseScreen>>& ActiveScreens() const { return activeScreens; }
 

@@ -127,7 +127,7 @@ TEST_F(MenuScreenFlow, TheStoreOpensOnAPendingGiftsTabAndTheBadgeShowsIt) {
         ASSERT_EQ(rig.Placements(), std::vector<std::string>{"shop_open"});
         auto shop = Screens().GetActiveScreen<CollectionsScreen>(ScreenType::Collections);
         ASSERT_TRUE(shop);
-        EXPECT_EQ(shop->Tab(), tab);
+        EXPECT_EQ(shop->Controller()->ActiveTab(), tab);
     }
 }
 
@@ -173,8 +173,8 @@ TEST_F(MenuScreenFlow, TheLaterScreensOpenAsTheirKindsWithWhatTheyWereGiven) {
     auto gacha = Screens().ShowGachaScreen(GachaScreen::State::AdsClaim, CollectionsData::GiftType::Pitcher);
     ASSERT_TRUE(gacha);
     EXPECT_EQ(gacha->Type(), ScreenType::Gacha);
-    EXPECT_EQ(gacha->CurrentState(), GachaScreen::State::AdsClaim);
-    EXPECT_EQ(gacha->GiftType(), CollectionsData::GiftType::Pitcher);
+    EXPECT_EQ(gacha->StateAfterClaim(), GachaScreen::State::AdsClaim);
+    EXPECT_EQ(gacha->NameGift(), "PITCHER");
     EXPECT_EQ(Screens().ShowGachaScreen(GachaScreen::State::Claim, CollectionsData::GiftType::Cup), gacha);
     for (ScreenType type : {ScreenType::ChestsRoom, ScreenType::Collections, ScreenType::Gallery}) {
         EXPECT_EQ(Screens().ShowScreen(type)->Type(), type);

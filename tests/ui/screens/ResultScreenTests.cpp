@@ -10,6 +10,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/ui/screens/ResultMenuRig.h"
 #include "ui/screens/ChestsScreen.h"
+#include "ui/screens/CollectionGift.h"
 #include "ui/screens/GachaScreen.h"
 
 namespace {
@@ -296,8 +297,8 @@ TEST_F(ResultScreenFlow, TheCloseRoadLeadsToTheChestRoomTheGiftRevealOrTheMenu) 
             EXPECT_EQ(Screens().GetActiveScreen<ChestsScreen>(ScreenType::ChestsRoom)->PrizeType(), expectedPrize);
         }
         if (auto gacha = Screens().GetActiveScreen<GachaScreen>(ScreenType::Gacha)) {
-            EXPECT_EQ(gacha->CurrentState(), c.state);
-            EXPECT_EQ(gacha->GiftType(), c.gift);
+            EXPECT_EQ(gacha->StateAfterClaim(), c.state);
+            EXPECT_EQ(gacha->NameGift(), CollectionGift::DisplayName(c.gift));
         }
     }
 }
