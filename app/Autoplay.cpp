@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/progress/PlayerDataService.h"
+#include "ui/screens/GachaScreen.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ResultScreen.h"
 #include "ui/screens/ScreenService.h"
@@ -57,6 +58,11 @@ void Autoplay::PressWhenShown() {
         // closes the screen. A button still fading in is waited for, as a player would.
         if (!Press(result->closeGalleryNewButton) && result->buttonNoThanks) {
             Press(result->buttonNoThanks->noThanksButton);
+        }
+    } else if (auto gift = screens->GetActiveScreen<GachaScreen>(ScreenType::Gacha)) {
+        // The chest first, then the free claim; a gift offered for a video is refused, no video is watched.
+        if (!Press(gift->giftsButton) && !Press(gift->claimButton) && gift->buttonNoThanks) {
+            Press(gift->buttonNoThanks->noThanksButton);
         }
     } else {
         PressCloseOfTopScreen(*screens);
