@@ -7,7 +7,7 @@
 
 #include "ads/crosspromo/CrossPromoDebug.h"
 #include "ads/crosspromo/CrossPromoService.h"
-#include "engine/loop/Application.h"
+#include "ads/crosspromo/ui/StoreLink.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Texture2D.h"
 #include "telemetry/adjust/XUAdjustManager.h"
@@ -30,24 +30,6 @@ std::string PathOf(const Sources::InterstitialAdContent::FilePtr& file) {
 bool ExistsOnDisk(const Sources::InterstitialAdContent::FilePtr& file) {
     const std::string path = PathOf(file);
     return !path.empty() && std::filesystem::is_regular_file(path);
-}
-
-// The store id must look like a package name: anything else could steer the store link elsewhere.
-bool IsPackageName(const std::string& id) {
-    bool segmentHasText = false;
-    int dots = 0;
-    for (char c : id) {
-        if (c == '.') {
-            if (!segmentHasText) return false;
-            ++dots;
-            segmentHasText = false;
-        } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
-            segmentHasText = true;
-        } else {
-            return false;
-        }
-    }
-    return dots > 0 && segmentHasText;
 }
 
 }  // namespace
@@ -232,8 +214,7 @@ void InterstitialViewController::OnVideoEnd() {
 void InterstitialViewController::OnStoreTap() {
     if (!adContent) return;
     isClicked = true;
-    const std::string storeId = adContent->AdData()->StoreId().value_or("");
-    if (IsPackageName(storeId)) Engine::Application::OpenURL("market://details?id=" + storeId);
+    OpenStorePage(adContent->AdData()->StoreId().value_or(""));
     if (abTestData && abTestData->XPromoInterstitialCloseOnCLick()) {
         CloseAd(false);
     } else {
