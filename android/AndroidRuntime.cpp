@@ -3,6 +3,7 @@
 
 #include "android/AndroidBuildSettings.h"
 #include "android/app/AppRestartJava.h"
+#include "android/crosspromo/CrossPromoUtilsJava.h"
 #include "android/java/JavaClass.h"
 #include "android/java/JavaClassHandle.h"
 #include "android/java/JavaLibraryThread.h"
@@ -43,6 +44,7 @@ void Install() {
     App::Define();
     Player::EnginePlayerJava::Define();
     Provider::SettingsSystemJava::Define();
+    CrossPromo::CrossPromoUtilsJava::Define();
 }
 
 void ResetForTests() {

@@ -4,6 +4,7 @@
 #include "ads/crosspromo/CrossPromoSettings.h"
 #include "ads/crosspromo/InternalSettings.h"
 #include "ads/crosspromo/abtest/CrossPromoAbTestData.h"
+#include "ads/crosspromo/ui/CrossPromoTemplates.h"
 #include "ads/max/MaxRegistration.h"
 #include "ads/privacy/MaxPrivacyService.h"
 #include "ads/privacy/PrivacyServicesRegistration.h"
@@ -82,6 +83,7 @@ void RegisterGame() {
     DevMenuRegistration::Register();
     UaMenuTemplates::RegisterTools();
     ColorSchemes::RegisterAssets();
+    CrossPromoTemplates::Register();
     Modules::General::InitializationQueue::InitializationQueueConfiguration::RegisterAsset();
     // The framework's own start-up services; the modules add theirs below.
     Modules::General::InitializationQueue::ServiceClassRegistry::RegisterKnownServices();

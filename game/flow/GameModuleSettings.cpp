@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ads/crosspromo/CrossPromoAdvertisingServiceImplementor.h"
 #include "ads/max/MaxAdvertisingServiceImplementor.h"
 #include "ads/simulator/AdvertisingEditorSettings.h"
 #include "ads/simulator/EditorAdvertisingServiceImplementor.h"
@@ -37,14 +38,16 @@ std::shared_ptr<Modules::AbTest::AbTestServiceSettings> AbTest(
 
 std::shared_ptr<Modules::Advertising::AdvertisingManagerSettings> Advertising(
     const std::shared_ptr<AdvertisingAbTestData>& record,
-    const std::shared_ptr<Modules::Advertising::IAdvertisingAbTestData>& crossPromoRecord,
+    const std::shared_ptr<CrossPromo::ICrossPromoAbTestData>& crossPromoRecord,
     const std::shared_ptr<Modules::Advertising::IAdvertisingNecessaryInfo>& info) {
     auto settings = std::make_shared<Modules::Advertising::AdvertisingManagerSettings>();
     settings->SetAdvertisingInfo(info);
     settings->SetAbTestData({record, crossPromoRecord});
-    // The mediation adapter first, then the simulator that stands in for ads where the SDK does not start.
+    // The mediation adapter first, then the maker's own cross-promotion, then the simulator that stands in for
+    // ads where the SDK does not start.
     settings->SetAdServices({
         std::make_shared<Modules::Max::MaxAdvertisingServiceImplementor>(),
+        std::make_shared<CrossPromo::CrossPromoAdvertisingServiceImplementor>(info, crossPromoRecord),
         std::make_shared<Modules::Advertising::EditorAdvertisingServiceImplementor>(
             Modules::Advertising::AdvertisingEditorSettings::Instance()),
     });

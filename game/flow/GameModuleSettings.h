@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/advertising/AdvertisingManagerSettings.h"
+#include "ads/crosspromo/abtest/ICrossPromoAbTestData.h"
 #include "telemetry/abtest/AbTestServiceSettings.h"
 #include "telemetry/analytics/AnalyticsManagerSettings.h"
 
@@ -26,7 +27,7 @@ std::shared_ptr<Modules::AbTest::AbTestServiceSettings> AbTest(
 // The ad services are those that exist in this build.
 std::shared_ptr<Modules::Advertising::AdvertisingManagerSettings> Advertising(
     const std::shared_ptr<AdvertisingAbTestData>& record,
-    const std::shared_ptr<Modules::Advertising::IAdvertisingAbTestData>& crossPromoRecord,
+    const std::shared_ptr<CrossPromo::ICrossPromoAbTestData>& crossPromoRecord,
     const std::shared_ptr<Modules::Advertising::IAdvertisingNecessaryInfo>& info);
 
 }  // namespace GameModuleSettings

@@ -1,6 +1,8 @@
 // The places of the in-game video window; flags, so a layout can be asked for a set of places.
 #pragma once
 
+#include <string>
+
 #include "core/types/TypeOf.h"
 
 namespace CrossPromo {
@@ -14,6 +16,25 @@ BREWDOCK_ENUM(Placement, "CrossPromo", "Placement") {
         .Value("StartLevel", Placement::StartLevel)
         .Value("FinishLevel", Placement::FinishLevel)
         .Value("RewardedWindow", Placement::RewardedWindow);
+}
+
+// The member's name ("MainMenu"), as the window names its ads; the number for a combination.
+inline std::string PlacementName(Placement placement) {
+    switch (placement) {
+        case Placement::None:
+            return "None";
+        case Placement::InGame:
+            return "InGame";
+        case Placement::MainMenu:
+            return "MainMenu";
+        case Placement::StartLevel:
+            return "StartLevel";
+        case Placement::FinishLevel:
+            return "FinishLevel";
+        case Placement::RewardedWindow:
+            return "RewardedWindow";
+    }
+    return std::to_string(static_cast<int>(placement));
 }
 
 }  // namespace CrossPromo
