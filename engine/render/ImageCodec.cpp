@@ -75,13 +75,14 @@ std::span<const uint8_t> WithoutEmptyPngDataChunks(std::span<const uint8_t> byte
     static constexpr uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     if (bytes.size() < 8 || !std::equal(signature, signature + 8, bytes.begin())) return bytes;
     std::vector<std::pair<std::size_t, std::size_t>> dropped;  // [begin, end) of each empty data chunk
-    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    // A chunk's header is enough: stb copies the empty data before it reads the checksum, which may be cut off.
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
         const std::size_t length = (std::size_t(bytes[at]) << 24) | (std::size_t(bytes[at + 1]) << 16) |
                                    (std::size_t(bytes[at + 2]) << 8) | bytes[at + 3];
         if (length == 0 && std::equal(bytes.begin() + at + 4, bytes.begin() + at + 8, "IDAT")) {
-            dropped.emplace_back(at, at + 12);
+            dropped.emplace_back(at, std::min(at + 12, bytes.size()));
         }
-        if (length > bytes.size() - at - 12) break;  // a chunk running past the end: stb refuses it
+        if (at + 12 + length > bytes.size()) break;  // a chunk running past the end: stb refuses it
         at += 12 + length;
     }
     if (dropped.empty()) return bytes;

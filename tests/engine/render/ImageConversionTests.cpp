@@ -178,6 +178,10 @@ TEST(ImageConversion, APngWithEmptyDataChunksLoadsTheSamePixels) {
     auto loaded = Object::Create<Texture2D>(1, 1);
     ASSERT_TRUE(loaded->LoadImage(png));
     EXPECT_EQ(Raw(*loaded), pixels);
+    // An empty data chunk cut off inside its checksum, right after the header: no image, and no fault.
+    std::vector<uint8_t> cut(png.begin(), png.begin() + afterHeader + 10);
+    EXPECT_FALSE(loaded->LoadImage(cut));
+    EXPECT_EQ(Raw(*loaded), pixels);
 }
 
 TEST(ImageConversion, EveryLayoutRoundTripsThroughAFile) {
