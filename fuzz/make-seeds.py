@@ -103,6 +103,9 @@ def seeds():
             b'"widget_9": {"Value": {"x": 1, "y": 2}}}',
             b'{"appVersion": "0.9", "widget_0": {"Value": 3}}', b'{"widget_3": {"Value": 3.9e19}}',
             b'{"widget_0": {"Value": null}}', b"[]", b"{}", b""],
+        "video_file": [b"BDVF\x02\x00\x01\x00\x0a\x00\x02\x00\x00\x00" + bytes(range(12)),
+                       b"BDVF\x01\x00\x01\x00\x1e\x00\x01\x00\x00\x00\xff\x00\x80", b"BDVF", b""],
+        "html_color": [b"#fff", b"#FF8000", b"#11223344", b"red", b"LightBlue", b"grey", b"#12", b"#ggg", b""],
         "feedback_validator": [b"ab cd", b"ab  cd", b"!a", b" a", b"a ", b"", b" ab ", b"a  b c", b"a   b  c",
                                b"Latte-art_2 rocks", b"a\xc2\xa0\xe3\x80\x80b", b"\t\n x\x0b\x0c", b"a" * 1001,
                                b"caf\xc3\xa9 \xf0\x9f\x98\x80", b"\xff\xfe"],
@@ -152,6 +155,7 @@ def dictionaries(corpora):
     made["csv"] = [",", '"', '","', '""', "\n", "\r", "[@comment]"]
     made["feedback_validator"] = [" ", "  ", "-", "_", "a", "Z", "9", "!", "\t", "\n", "\u00a0", "\u3000", "\u2028",
                                   "\U0001f600"]
+    made["html_color"] = ["#", "a", "f", "F", "0", "9", "red", "gray", "grey", "blue", "light"]
     made["player_prefs"] = ["E+", "E-", "NaN", "Infinity", "-", ".", "9223372036854775807", "[", "]", ","]
     return made
 

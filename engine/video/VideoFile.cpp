@@ -41,11 +41,12 @@ std::optional<VideoFile> VideoFile::Read(const std::string& path, std::string& e
         error = "The video header does not parse: " + path;
         return std::nullopt;
     }
-    const size_t expected = video.FrameBytes() * video.frameCount;
-    if (bytes.size() - HeaderSize < expected) {
+    // Divided, not multiplied: a header's largest size and count multiply past any size_t.
+    if (video.frameCount > (bytes.size() - HeaderSize) / video.FrameBytes()) {
         error = "The video file ends before its last frame: " + path;
         return std::nullopt;
     }
+    const size_t expected = video.FrameBytes() * video.frameCount;
     video.frames.assign(bytes.begin() + HeaderSize, bytes.begin() + static_cast<std::ptrdiff_t>(HeaderSize + expected));
     return video;
 }

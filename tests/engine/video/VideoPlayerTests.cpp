@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
@@ -97,6 +98,22 @@ TEST_F(VideoPlayerTest, AFileWhoseHeaderDoesNotParseRaisesTheError) {
         EXPECT_FALSE(player->isPlaying());
         EXPECT_EQ(player->frame(), -1);
     }
+}
+
+// A header whose frame size times frame count passes 64 bits: multiplied, it would wrap to 23,384 bytes, which
+// the file holds; the file must still be found short.
+TEST_F(VideoPlayerTest, AHeaderDeclaringMoreFramesThanAnyFileHoldsIsRefused) {
+    const uint32_t width = 30865, height = 65000, rate = 10, count = 3064917789u;
+    std::string bytes = "BDVF";
+    for (auto [value, size] : {std::pair{width, 2}, {height, 2}, {rate, 2}, {count, 4}}) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+    }
+    bytes.append(23384, '\x01');
+    const std::string path = folder.string() + "/huge.mp4";
+    std::ofstream(path, std::ios::binary) << bytes;
+    std::string error;
+    EXPECT_FALSE(Engine::VideoFile::Read(path, error));
+    EXPECT_EQ(error, "The video file ends before its last frame: " + path);
 }
 
 TEST_F(VideoPlayerTest, StopDiscardsThePreparationAndSeekingClampsToTheVideo) {
