@@ -106,6 +106,16 @@ def seeds():
         "video_file": [b"BDVF\x02\x00\x01\x00\x0a\x00\x02\x00\x00\x00" + bytes(range(12)),
                        b"BDVF\x01\x00\x01\x00\x1e\x00\x01\x00\x00\x00\xff\x00\x80", b"BDVF", b""],
         "html_color": [b"#fff", b"#FF8000", b"#11223344", b"red", b"LightBlue", b"grey", b"#12", b"#ggg", b""],
+        "devtools_settings": [RESOURCES.joinpath(name + ".json").read_bytes() for name in
+                              ("ColorSchemeManager", "ColorSchemeStorage", "DevMenuSettings", "StaticCameraPresetsStorage")]
+        + [b'{"$type": "ColorSchemeManager", "colorSchemes": [{"displayName": "s", "activePreset": -3, "targets": '
+           b'[{"displayName": "t", "type": 1, "materialSet": {"adapters": [{"material": "../../x", "shaderParams": '
+           b'["_Color"]}], "displayParams": ["a"]}}], "presets": [{"colorKeys": ["k"], "colorVals": []}]}]}',
+           b'{"$type": "StaticCameraPresetsStorage", "cameraPresets": [{"cameraSize": -1e39, "isOrthographic": true}]}',
+           b'{"$type": "ColorSchemeStorage", "schemes": [{"schemeId": 2147483647, "colorSchemes": [{"Colors": []}]}]}',
+           b"{}", b"[]", b""],
+        "webview_message": [b"mraid://close", b"mraid://open?url=market%3A%2F%2Fdetails&id=a.b", b"close", b"open?",
+                            b"://close", b"a://b://c?x=1&&=2&y&z==3", b"?&=", b""],
         "feedback_validator": [b"ab cd", b"ab  cd", b"!a", b" a", b"a ", b"", b" ab ", b"a  b c", b"a   b  c",
                                b"Latte-art_2 rocks", b"a\xc2\xa0\xe3\x80\x80b", b"\t\n x\x0b\x0c", b"a" * 1001,
                                b"caf\xc3\xa9 \xf0\x9f\x98\x80", b"\xff\xfe"],
@@ -142,7 +152,7 @@ def dictionaries(corpora):
     record_members = sorted(set(re.findall(r"^\s+[\w:<>, ]+?\s(\w+) = ", record, re.M)))
     json_targets = ["json_compact", "serialized_value", "data_source", "persistent_storage", "level_table",
                     "remote_config", "ab_manifest", "saved_games", "crosspromo_config", "data_asset", "guid_map",
-                    "creative_cache_index", "ua_data"]
+                    "creative_cache_index", "ua_data", "devtools_settings"]
     made = {target: JSON_TOKENS + json_keys(corpora[target]) for target in json_targets}
     made["remote_config"] += record_members
     made["serialized_value"] += ["System.Int32", "System.String", "System.Double", "System.Boolean", "System.Int64",
@@ -151,6 +161,7 @@ def dictionaries(corpora):
                              "Transfer-Encoding: chunked", "Connection: close", "ETag: ", "0\r\n\r\n",
                              "Content-Type: application/json", "Location: "]
     made["deep_link"] = ["://", "/", "?", "&", "=", "\n", "myapp", "host", "id"]
+    made["webview_message"] = ["://", "?", "&", "=", "close", "open", "mraid", "%20"]
     made["version"] = [".", "+", "-", " ", "0", "2147483647", "2147483648"]
     made["csv"] = [",", '"', '","', '""', "\n", "\r", "[@comment]"]
     made["feedback_validator"] = [" ", "  ", "-", "_", "a", "Z", "9", "!", "\t", "\n", "\u00a0", "\u3000", "\u2028",

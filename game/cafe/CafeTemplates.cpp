@@ -144,8 +144,10 @@ Ref<GameObject> CafeTemplates::BuildCafeSpace() {
     // Behind the counter, over the tray, looking at the front customer and the room beyond.
     roots->startCameraLookRoot =
         Anchor(room, "Start camera look root", Vector3(0.0f, 62.0f, -105.0f), Vector3(14.0f, 0.0f, 0.0f));
+    // Steeply over the drink, so the picture reads whole and the coffee machine beside the tray stays behind the
+    // camera.
     roots->cameraObservationRoot =
-        Anchor(root, "Camera observation root", Vector3(0.0f, 30.0f, -32.0f), Vector3(42.0f, 0.0f, 0.0f));
+        Anchor(root, "Camera observation root", Vector3(0.0f, 40.0f, -20.4f), Vector3(63.0f, 0.0f, 0.0f));
     AddRoom(room);
     cafe->cafeDoorController = AddDoor(room);
     AddQueue(root, room, *roots);

@@ -11,7 +11,9 @@
 #include "ui/screens/CollectionScrollRect.h"
 #include "ui/screens/CollectionTab.h"
 #include "ui/screens/CollectionsScreen.h"
+#include "ui/screens/PlayIcon.h"
 #include "ui/screens/ResultMenuTemplates.h"
+#include "ui/screens/RoundedCorners.h"
 
 namespace {
 
@@ -95,6 +97,7 @@ Ref<Engine::Transform> Grid(const Ref<GameObject>& root) {
 // A look of the buy button: the words and the price beside a coin.
 Ref<GameObject> BuyLook(const Ref<GameObject>& group, std::string name, Color color, Ref<Engine::UI::Text>& price) {
     auto look = Panel(group, std::move(name), Vector2(440.0f, 160.0f), color);
+    ResultMenuTemplates::RoundCorners(look);
     Caption(look->gameObject(), "Label", "UNLOCK", Vector2(420.0f, 70.0f), Vector2(0.0f, 34.0f), 54, Color::white);
     ResultMenuTemplates::Icon(look->gameObject(), "Coin", ResultMenuTemplates::CoinSprite(), 50.0f,
                               Vector2(-70.0f, -38.0f));
@@ -153,7 +156,7 @@ Ref<GameObject> CollectionsScreen::BuildTemplate() {
     auto video = TemplateElements::Rect(root, "Video", Vector2(440.0f, 160.0f), Vector2(240.0f, -640.0f));
     auto parts =
         ResultMenuTemplates::WaitingVideoButton(root, video->gameObject(), Vector2(440.0f, 160.0f), Vector2::zero);
-    Panel(parts.button->gameObject(), "Play", Vector2(60.0f, 60.0f), Color::white, Vector2(-160.0f, 0.0f));
+    ResultMenuTemplates::PlayIcon(parts.button->gameObject(), 70.0f, Vector2(-160.0f, 0.0f));
     ResultMenuTemplates::Icon(parts.button->gameObject(), "Coin", ResultMenuTemplates::CoinSprite(), 60.0f,
                               Vector2(-70.0f, 0.0f));
     screen->adsMoneyText = Caption(parts.button->gameObject(), "Money", "0", Vector2(220.0f, 90.0f),

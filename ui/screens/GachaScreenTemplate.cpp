@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "game/presentation/TemplateElements.h"
 #include "ui/screens/GachaScreen.h"
+#include "ui/screens/PlayIcon.h"
 #include "ui/screens/ResultMenuTemplates.h"
 
 namespace {
@@ -62,7 +63,7 @@ void ClaimState(const Ref<GameObject>& root, GachaScreen& screen) {
     screen.claimButton = ResultMenuTemplates::LabelledButton(state, "ClaimButton", "CLAIM", Vector2(480.0f, 160.0f),
                                                              Vector2(0.0f, -300.0f), Green);
     auto video = ResultMenuTemplates::WaitingVideoButton(root, state, Vector2(480.0f, 160.0f), Vector2(0.0f, -300.0f));
-    Panel(video.button->gameObject(), "Play", Vector2(60.0f, 60.0f), Color::white, Vector2(-150.0f, 0.0f));
+    ResultMenuTemplates::PlayIcon(video.button->gameObject(), 70.0f, Vector2(-150.0f, 0.0f));
     Caption(video.button->gameObject(), "Label", "CLAIM", Vector2(260.0f, 90.0f), Vector2(30.0f, 0.0f), 64,
             Color::white);
     screen.adsClaimButton = video.button;

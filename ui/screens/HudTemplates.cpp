@@ -143,13 +143,15 @@ void BuildProgressBar(const Ref<GameObject>& root, GameScreen& screen, const Ref
 }
 
 void BuildOrderedPicture(const Ref<GameObject>& root, GameScreen& screen, const Ref<Engine::Sprite>& disc) {
+    // The ordered picture is a square shot on the theme's colour; the back, in that colour too, reaches past its
+    // corners so the picture reads as round.
     auto preview =
-        Rect(root, "PreviewImageRoot", Vector2(230.0f, 230.0f), Vector2(-150.0f, -430.0f), Vector2(1.0f, 1.0f))
+        Rect(root, "PreviewImageRoot", Vector2(260.0f, 260.0f), Vector2(-150.0f, -430.0f), Vector2(1.0f, 1.0f))
             ->gameObject();
-    Picture(preview, "Frame", Vector2(230.0f, 230.0f), kCream, Vector2::zero, Vector2(0.5f, 0.5f), disc);
+    Picture(preview, "Frame", Vector2(260.0f, 260.0f), kCream, Vector2::zero, Vector2(0.5f, 0.5f), disc);
     screen.coffeeImageBack =
-        Picture(preview, "CoffeeImageBack", Vector2(200.0f, 200.0f), kPanel, Vector2::zero, Vector2(0.5f, 0.5f), disc);
-    screen.pictureCoffeeImage = Picture(preview, "PictureCoffeeImage", Vector2(184.0f, 184.0f), Color::white);
+        Picture(preview, "CoffeeImageBack", Vector2(232.0f, 232.0f), kPanel, Vector2::zero, Vector2(0.5f, 0.5f), disc);
+    screen.pictureCoffeeImage = Picture(preview, "PictureCoffeeImage", Vector2(160.0f, 160.0f), Color::white);
     screen.pictureCoffeeImage->SetPreserveAspect(true);
     screen.previewImageRoot = preview;
 }

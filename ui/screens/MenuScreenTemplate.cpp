@@ -8,6 +8,7 @@
 #include "ui/screens/KeysReceiveController.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ResultMenuTemplates.h"
+#include "ui/screens/RoundedCorners.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ const Color Badge(0.9f, 0.2f, 0.2f, 1.0f);
 // A look of the start button: its colour and words over the whole button.
 Ref<GameObject> StartLook(const Ref<GameObject>& button, std::string name, const std::string& words, Color color) {
     auto look = Panel(button, std::move(name), Vector2(640.0f, 190.0f), color);
+    ResultMenuTemplates::RoundCorners(look);
     Caption(look->gameObject(), "Label", words, Vector2(620.0f, 170.0f), Vector2::zero, 78, Color::white);
     return look->gameObject();
 }
@@ -35,6 +37,7 @@ Ref<GameObject> StartLook(const Ref<GameObject>& button, std::string name, const
 Ref<GameObject> UpgradeLook(const Ref<GameObject>& parent, std::string name, Color color,
                             Ref<Engine::UI::Text>& price) {
     auto look = Panel(parent, std::move(name), Vector2(460.0f, 150.0f), color, Vector2(0.0f, -520.0f));
+    ResultMenuTemplates::RoundCorners(look);
     Caption(look->gameObject(), "Label", "UPGRADE", Vector2(440.0f, 70.0f), Vector2(0.0f, 30.0f), 52, Color::white);
     auto coin = Panel(look->gameObject(), "Coin", Vector2(50.0f, 50.0f), Color::white, Vector2(-60.0f, -36.0f));
     coin->SetSprite(ResultMenuTemplates::CoinSprite());
@@ -50,6 +53,7 @@ Ref<Engine::UI::Button> SideButton(const Ref<GameObject>& root, std::string name
         ResultMenuTemplates::LabelledButton(root, std::move(name), words, Vector2(280.0f, 120.0f), position, Cocoa);
     if (badge) {
         auto mark = Panel(button->gameObject(), "Badge", Vector2(64.0f, 64.0f), Badge, Vector2(130.0f, 52.0f));
+        ResultMenuTemplates::RoundCorners(mark);
         auto text = Caption(mark->gameObject(), "Count", "!", Vector2(64.0f, 64.0f), Vector2::zero, 40, Color::white);
         *badge = mark->gameObject();
         if (badgeText) *badgeText = text;

@@ -23,6 +23,7 @@
 #include "ui/screens/GalleryScreen.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ResultScreen.h"
+#include "ui/screens/RoundedCorners.h"
 #include "ui/screens/SettingsScreen.h"
 
 namespace ResultMenuTemplates {
@@ -91,6 +92,7 @@ Ref<Engine::UI::Text> Caption(const Ref<GameObject>& parent, std::string name, c
 Ref<Engine::UI::Button> LabelledButton(const Ref<GameObject>& parent, std::string name, const std::string& text,
                                        Vector2 size, Vector2 position, Color color) {
     auto back = Panel(parent, std::move(name), size, color, position);
+    RoundCorners(back);
     back->SetRaycastTarget(true);
     Caption(back->gameObject(), "Label", text, size - Vector2(20.0f, 10.0f), Vector2::zero, FittingFontSize(text, size),
             Color::white);
@@ -136,6 +138,7 @@ VideoButtonParts WaitingVideoButton(const Ref<GameObject>& holder, const Ref<Gam
     auto online = Panel(object, "Online", Vector2(26.0f, 26.0f), Color(0.7f, 1.0f, 0.7f, 1.0f),
                         Vector2(size.x / 2.0f - 30.0f, size.y / 2.0f - 25.0f));
     auto downloading = Panel(parent, "Downloading", size, Color(0.45f, 0.45f, 0.45f, 1.0f), position);
+    RoundCorners(downloading);
     auto countdown =
         Caption(downloading->gameObject(), "Counter", "9", Vector2(200.0f, 120.0f), Vector2::zero, 70, Color::white);
     downloading->gameObject()->SetActive(false);

@@ -9,6 +9,7 @@
 #include "game/flow/Paths.h"
 #include "game/presentation/TemplateElements.h"
 #include "ui/kit/DynamicElementsSequence.h"
+#include "ui/screens/PlayIcon.h"
 #include "ui/screens/ResultMenuTemplates.h"
 #include "ui/screens/ResultMoneyIncreaseController.h"
 #include "ui/screens/ResultScreen.h"
@@ -83,7 +84,7 @@ Ref<Engine::UI::Button> VideoButton(const Ref<GameObject>& panel, ResultCurrency
                                     Vector2 position, const std::string& caption) {
     auto video = ResultMenuTemplates::WaitingVideoButton(panel, panel, Vector2(520.0f, 150.0f), position);
     auto object = video.button->gameObject();
-    Panel(object, "Play", Vector2(70.0f, 70.0f), Color::white, Vector2(-190.0f, 0.0f));
+    ResultMenuTemplates::PlayIcon(object, 80.0f, Vector2(-190.0f, 0.0f));
     controller.rewardIncreaseText =
         Caption(object, "Offer", "", Vector2(300.0f, 90.0f), Vector2(10.0f, 14.0f), 64, Color::white);
     Caption(object, "Caption", caption, Vector2(340.0f, 40.0f), Vector2(10.0f, -46.0f), 30, Cream);
