@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/crosspromo/abtest/InGamePlacementData.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -217,6 +218,18 @@ void BuildHint(const Ref<GameObject>& root, GameScreen& screen, const Ref<Engine
     screen.tutorialRoot = hint;
 }
 
+// The cross-promotion window's place beside the drink. The window sizes itself to its remote layout (400 x 480
+// by default), so it is scaled down to fit that default whole inside the place and the drink stays in view.
+void BuildVideoWindow(const Ref<GameObject>& root, GameScreen& screen) {
+    const Vector2 placeSize(240.0f, 320.0f);
+    auto place = Rect(root, "InGameVideoPlace", placeSize, Vector2(-150.0f, 0.0f), Vector2(1.0f, 0.5f));
+    const Vector2 layoutSize = CrossPromo::InGamePlacementData().windowSize;
+    const float fit = std::min(placeSize.x / layoutSize.x, placeSize.y / layoutSize.y);
+    auto window = Rect(place->gameObject(), "InGameVideoView", layoutSize);
+    window->transform()->SetLocalScale(Engine::Vector3(fit, fit, 1.0f));
+    screen.inGameVideoView = window->gameObject()->AddComponent<CrossPromo::InGameVideoViewController>();
+}
+
 // A screen's root, inactive until it is wired, covering the whole interface.
 Ref<GameObject> ScreenRoot(std::string name) {
     auto root = GameObject::Create(std::move(name));
@@ -243,11 +256,7 @@ Ref<GameObject> BuildGameScreen() {
     BuildKeyCounter(root, *counter, disc, KeySprite());
     screen->perfectRoot =
         Rect(root, "PerfectRoot", Vector2(10.0f, 10.0f), Vector2(-200.0f, -600.0f), Vector2(0.5f, 1.0f))->transform();
-    // The cross-promotion window's place; it draws nothing of its own yet.
-    screen->inGameVideoView =
-        Rect(root, "InGameVideoView", Vector2(240.0f, 320.0f), Vector2(-150.0f, 0.0f), Vector2(1.0f, 0.5f))
-            ->gameObject()
-            ->AddComponent<CrossPromo::InGameVideoViewController>();
+    BuildVideoWindow(root, *screen);
     BuildBottom(root, *screen, disc);
     BuildHint(root, *screen, disc);
     root->SetActive(true);

@@ -8,9 +8,9 @@
 #include "ads/crosspromo/ui/InterstitialViewController.h"
 #include "android/AndroidRuntime.h"
 #include "engine/objects/World.h"
-#include "engine/render/Texture2D.h"
 #include "engine/resources/Templates.h"
 #include "tests/ads/crosspromo/CrossPromoServiceFixture.h"
+#include "tests/ads/crosspromo/LoopbackPromotion.h"
 #include "tests/ads/crosspromo/api/CrossPromoClientFixture.h"
 
 namespace {
@@ -34,24 +34,13 @@ protected:
         CrossPromoClientFixture::TearDown();
         Android::Runtime::ResetForTests();
     }
-    std::string Configuration() const {
-        return R"({"xPromo_Inter": [{"AppBundleId": "com.maker.latte", "AppName": "Latte Land",
-            "StoreId": "com.maker.latte", "PromotionName": "latte-spring", "Priority": 1,
-            "Arts": [{"ContentType": "IMAGE", "PortraitUrl": ")" +
-               server.Url("/cdn/card.png") + R"("}]}]})";
-    }
-    static std::string EndCardBytes() {
-        auto texture = Engine::Object::Create<Engine::Texture2D>(30, 20);
-        const auto png = texture->EncodeToPNG();
-        return std::string(png.begin(), png.end());
-    }
     Engine::TestWorld world;
 };
 
 TEST_F(CrossPromoLoopback, AnInterstitialFromTheServerReachesItsScreenAsksOneReloadAndItsCloseIsAHide) {
-    server.Answer(ScriptedAnswer::Status(200, Configuration()));
-    server.Answer(ScriptedAnswer::Status(200, EndCardBytes()));
-    server.Answer(ScriptedAnswer::Status(200, Configuration()));
+    server.Answer(ScriptedAnswer::Status(200, LoopbackPromotion::Configuration(server)));
+    server.Answer(ScriptedAnswer::Status(200, LoopbackPromotion::EndCardBytes()));
+    server.Answer(ScriptedAnswer::Status(200, LoopbackPromotion::Configuration(server)));
     auto service = CrossPromo::CrossPromoService::Instance();
     CrossPromo::CrossPromoPluginModuleImplementor module(nullptr);
     std::vector<std::string> moduleEvents;
@@ -63,7 +52,7 @@ TEST_F(CrossPromoLoopback, AnInterstitialFromTheServerReachesItsScreenAsksOneRel
                         std::make_shared<CrossPromo::CrossPromoAbTestData>());
     ASSERT_TRUE(DriveUntil([&] { return module.IsInterstitialAvailable(); }));
     ASSERT_EQ(server.RequestCount(), 2u);
-    EXPECT_EQ(server.Requests()[1].path, "/cdn/card.png");
+    EXPECT_EQ(server.Requests()[1].path, LoopbackPromotion::EndCardPath);
 
     module.ShowInterstitial();
     auto screen = Engine::Object::FindObjectOfType<CrossPromo::InterstitialViewController>();
