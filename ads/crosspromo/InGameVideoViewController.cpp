@@ -157,6 +157,10 @@ void InGameVideoViewController::SetVisible(bool visible) {
     isVisible = visible;
     if (content) content->gameObject()->SetActive(visible);
     if (background) background->gameObject()->SetActive(visible);
+    // The header and footer sit beside the content, in the window's margins: a hidden window hides its title and
+    // "PLAY" too.
+    if (header) header->gameObject()->SetActive(visible);
+    if (footer) footer->gameObject()->SetActive(visible);
     if (!OnVisibilityChanged.IsEmpty()) Post(OnVisibilityChanged, isVisible);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "ui/kit/SwitchableSettingButton.h"
 #include "ui/screens/ResultMenuTemplates.h"
+#include "ui/screens/RoundedCorners.h"
 #include "ui/screens/SettingsScreen.h"
 
 namespace {
@@ -35,8 +36,10 @@ void Switch(const Ref<GameObject>& panel, SettingButton::SettingButtonType type,
     auto object = button->gameObject();
     object->AddComponent<Engine::UI::Button>();
     auto on = Panel(object, "On", Vector2(220.0f, 100.0f), On);
+    ResultMenuTemplates::RoundCorners(on);
     Caption(on->gameObject(), "Label", "ON", Vector2(200.0f, 90.0f), Vector2::zero, 50, Color::white);
     auto off = Panel(object, "Off", Vector2(220.0f, 100.0f), Off);
+    ResultMenuTemplates::RoundCorners(off);
     Caption(off->gameObject(), "Label", "OFF", Vector2(200.0f, 90.0f), Vector2::zero, 50, Color::white);
     auto setting = object->AddComponent<SwitchableSettingButton>();
     setting->settingButtonType = type;

@@ -37,6 +37,8 @@ TEST_F(InGameVideoWindow, AWindowThatMayNotShowStaysHiddenAndTakesNoContent) {
         auto window = OpenWindow();
         Frames(2);
         EXPECT_FALSE(window->IsVisible()) << name;
+        EXPECT_FALSE(window->playButtonText->gameObject()->activeInHierarchy()) << name << ": \"PLAY\" shows";
+        EXPECT_FALSE(window->title->gameObject()->activeInHierarchy()) << name;
         EXPECT_EQ(window->Status(), Status::NoAdAvailable) << name;
         EXPECT_TRUE(service->IsAdAvailable(AdType::InGameVideo)) << name;
     }
