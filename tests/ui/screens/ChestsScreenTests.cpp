@@ -81,6 +81,30 @@ TEST_F(ChestsRoomFlow, WithThreeKeysTheSecondChestOpenedHoldsThePitcherAndTheOff
     EXPECT_TRUE(NoThanksShown(room));
 }
 
+TEST_F(ChestsRoomFlow, AChestTakesNoPressUntilItsBoxHasAppearedAndASpentKeyShrinksTheLastIcon) {
+    Player().SetKeys(3);
+    auto room = Screens().ShowScreen(ScreenType::ChestsRoom).As<ChestsScreen>();
+    room->Initialize(Gift::Cup);
+    Seconds(0.5f);  // the first boxes are in, the last ones not yet
+    EXPECT_TRUE(room->_chests[0]->Button()->IsInteractable());
+    EXPECT_FALSE(room->_chests[8]->Button()->IsInteractable());
+    Press(room, 8);
+    EXPECT_EQ(room->OpenedChests(), 0);
+    EXPECT_EQ(Player().Keys(), 3);
+    EXPECT_FALSE(room->_cakesPanel->gameObject()->activeSelf());  // it shows after the last box
+
+    Seconds(1.1f);
+    ASSERT_EQ(room->_cakesPanel->ActiveCakesCount(), 3);
+    Press(room, 8);
+    EXPECT_EQ(Player().Keys(), 2);
+    EXPECT_EQ(room->_cakesPanel->ActiveCakesCount(), 2);
+    Seconds(0.5f);
+    const auto& icons = room->_cakesPanel->cakesIcons;
+    EXPECT_FLOAT_EQ(icons[0]->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(icons[1]->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(icons[2]->transform()->localScale().x, 0.0f);
+}
+
 TEST_F(ChestsRoomFlow, ThePrizeAtTheNinthPlaceComesLastAndTheRoomEndsOnlyAfterItIsCollected) {
     Player().SetPrizeIndex(8);  // the ninth chest opened, a topping
     const int money = Player().Money();
