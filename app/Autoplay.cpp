@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/Services.h"
 #include "game/progress/PlayerDataService.h"
+#include "ui/screens/ChestsScreen.h"
 #include "ui/screens/GachaScreen.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ResultScreen.h"
@@ -64,6 +65,14 @@ void Autoplay::PressWhenShown() {
         if (!Press(gift->giftsButton) && !Press(gift->claimButton) && gift->buttonNoThanks) {
             Press(gift->buttonNoThanks->noThanksButton);
         }
+    } else if (auto room = screens->GetActiveScreen<ChestsScreen>(ScreenType::ChestsRoom)) {
+        // A closed chest while keys last, the prize's collect when it shows, then "no thanks"; no video.
+        bool pressed = Press(room->_get);
+        for (const auto& chest : room->_chests) {
+            if (pressed || !chest || !Services::PlayerData() || Services::PlayerData()->Keys() <= 0) break;
+            pressed = Press(chest->Button());
+        }
+        if (!pressed) Press(room->_noThanks);
     } else {
         PressCloseOfTopScreen(*screens);
     }
@@ -76,8 +85,7 @@ bool Autoplay::Press(const Engine::Ref<Engine::UI::Button>& button) {
     return true;
 }
 
-// The screens a level may lead to after its result (the gift reveal, the chest room, the rate-us popup) are left
-// by their close button.
+// The other screens a level may lead to after its result (the rate-us popup) are left by their close button.
 void Autoplay::PressCloseOfTopScreen(ScreenService& screens) {
     if (screens.ActiveScreens().empty()) return;
     const Engine::Ref<BaseScreen> top = screens.ActiveScreens().back();

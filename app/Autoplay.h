@@ -1,7 +1,7 @@
 // The scripted player of a headless run: plays the real game for a number of levels, pressing what a player
-// would press (play, the first offered topping, the result's "no thanks", the gift's chest and claim, the close of
-// any other screen) and pouring each drawing with the drawing harness's finger. Prints each level's number,
-// picture, score and stars, then quits.
+// would press (play, the first offered topping, the result's "no thanks", the gift's chest and claim, the chest
+// room's chests, collect and "no thanks", the close of any other screen) and pouring each drawing with the drawing
+// harness's finger. Prints each level's number, picture, score and stars, then quits.
 #pragma once
 
 #include <filesystem>

@@ -52,6 +52,7 @@
 #include "ui/screens/RateUsFeedbackPopupScreen.h"
 #include "ui/screens/ResultMenuTemplates.h"
 #include "ui/screens/ResultScreen.h"
+#include "ui/screens/SingleChestScreen.h"
 
 void RegisterGame() {
     // The device side first: the engine-start methods below call into it.
@@ -70,6 +71,7 @@ void RegisterGame() {
     MenuScreen::RegisterTemplate();
     ResultScreen::RegisterTemplate();
     ResultMenuTemplates::Register();
+    SingleChestScreen::RegisterTemplate();
     MessageScreenTemplate::Register();
     CafeTemplates::Register();
     KeyTemplate::Register();
