@@ -255,6 +255,10 @@ Ref<GameObject> ResultScreen::BuildTemplate() {
     Caption(bonus->gameObject(), "Label", "BONUS LEVEL", Vector2(600.0f, 80.0f), Vector2::zero, 52, Color::white);
     screen->bonusHeaderRoot = bonus->gameObject();
     screen->headerResultText = Caption(root, "Header", "", Vector2(1000.0f, 160.0f), Vector2(0.0f, 640.0f), 120, Gold);
+    // "LEVEL COMPLETE!" of a bonus level is wider than the line at full size: it shrinks instead of wrapping.
+    screen->headerResultText->SetResizeTextForBestFit(true);
+    screen->headerResultText->SetResizeTextMinSize(60);
+    screen->headerResultText->SetResizeTextMaxSize(120);
 
     auto result = Stretched(root, "ResultContainer");
     auto match = Stretched(root, "MatchContainer");

@@ -6,6 +6,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/ui/screens/ResultMenuPictureRig.h"
+#include "ui/screens/ResultScreen.h"
 #include "ui/screens/MenuScreen.h"
 
 namespace {
@@ -26,6 +27,20 @@ TEST_F(ResultMenuPictures, TheResultAtThreeStars) {
     Open(0.95f);
     Seconds(4.0f);
     Picture("result_three_stars.png");
+}
+
+// A bonus level's header is longer than the line at its full size: it shrinks to stay whole on one line.
+TEST_F(ResultMenuPictures, TheBonusResultsHeaderStaysOnOneLine) {
+    auto screen = Open(0.95f, true);
+    Seconds(1.0f);
+    Picture("result_bonus.png");
+    ASSERT_EQ(screen->headerResultText->text(), "LEVEL COMPLETE!");
+    EXPECT_LT(screen->headerResultText->fontSizeUsedForBestFit(), 120);
+    EXPECT_GE(screen->headerResultText->fontSizeUsedForBestFit(), 60);
+    auto perfect = Open(0.95f);
+    Seconds(1.0f);
+    Picture("result_perfect_header.png");
+    EXPECT_EQ(perfect->headerResultText->fontSizeUsedForBestFit(), 120);
 }
 
 TEST_F(ResultMenuPictures, TheNewGalleryPicturesWindow) {
