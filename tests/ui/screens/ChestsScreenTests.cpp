@@ -226,6 +226,16 @@ TEST_F(ChestsRoomFlow, PastTheEndOfThePrizeListThePlaceIsDrawnWhileTheCategoryFo
     EXPECT_EQ(gift, Gift::Sprinkles);
 }
 
+TEST_F(ChestsRoomFlow, APlacePastTheLastChestIsTakenAsTheLastSoThePrizeStillComes) {
+    Data::Chests()->UpdatePrizesAndRandomMoneyGifts(R"([{"indexChest": 12, "giftType": "Cup"}])", "null");
+    auto room = Room(Gift::Cup, 3);
+    EXPECT_EQ(room->BestPrizeChestCountIndex(), 8);
+    OpenWithKeys(room, Player(), 9);
+    Seconds(1.1f);
+    EXPECT_TRUE(room->IsReceivedPrize());
+    EXPECT_EQ(room->BestPrizeChestIndex(), 8);
+}
+
 TEST_F(ChestsRoomFlow, LeavingAfterAWonPrizeGoesToTheShopOnItsTabOrMarksTheGiftForTheMenu) {
     struct Case {
         const char* name;
