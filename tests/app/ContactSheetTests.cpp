@@ -18,10 +18,12 @@
 #include "engine/ui/Sprite.h"
 #include "game/cafe/CafeService.h"
 #include "game/cafe/CafeUpgradeData.h"
+#include "game/cafe/characters/CharacterService.h"
 #include "game/flow/Data.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Paths.h"
 #include "game/flow/Services.h"
+#include "game/levels/LevelService.h"
 #include "game/levels/LevelsData.h"
 #include "game/progress/PlayerDataService.h"
 #include "tests/app/ContactSheetGame.h"
@@ -192,12 +194,13 @@ std::vector<SheetRow> Rows() {
                  5, "the loader showing");
          }},
         {"drawing, HUD and key",
-         [](ContactSheetGame& game) {
+         [](ContactSheetGame& game) -> std::string {
              std::string waited = Awaited(
                  game, [] { return InState(GameStateType::CoffeeDraw); }, kRoadFrames, "the first drawing");
-             // Halfway through the pour, the second liquid's button beside the first.
-             game.Frames(240);
-             return waited;
+             if (!waited.empty()) return waited;
+             // The pour under way, the key still on the drink: the stream collects it soon after.
+             game.Frames(60);
+             return Services::Level()->KeyHelper().ExistsInGameKey() ? "" : "the level's key was not in play";
          }},
         {"observation",
          [](ContactSheetGame& game) {
@@ -250,7 +253,16 @@ std::vector<SheetRow> Rows() {
                  "the menu");
              // The scripted player waits while the menu's other screens are opened over it.
              game.PauseScriptedPlayer(true);
-             game.Frames(2 * kSettleFrames);
+             if (!waited.empty()) return waited;
+             // The served customer gone with the drink, the next one at the counter with the order.
+             waited = Awaited(
+                 game,
+                 [] {
+                     auto line = Services::Character();
+                     return line && !line->GoneCharacter() && !line->IsQueueMoving();
+                 },
+                 kRoadFrames, "the line settling");
+             game.Frames(kSettleFrames);
              return waited;
          }},
         {"menu, cafe level 8", CafeAtLevel(8)},
