@@ -9,7 +9,9 @@
 #include "game/presentation/TemplateElements.h"
 #include "game/progress/ChestsData.h"
 #include "ui/screens/ChestsScreen.h"
+#include "ui/screens/PlayIcon.h"
 #include "ui/screens/ResultMenuTemplates.h"
+#include "ui/screens/RoundedCorners.h"
 
 namespace {
 
@@ -96,6 +98,7 @@ void BuildCakes(const Ref<GameObject>& root, ChestsScreen& screen) {
 void BuildMoneyCounter(const Ref<GameObject>& root) {
     auto back =
         Panel(root, "MoneyCounter", Vector2(330.0f, 110.0f), Color(0.0f, 0.0f, 0.0f, 0.35f), Vector2(330.0f, 860.0f));
+    ResultMenuTemplates::RoundCorners(back);
     auto coin = ResultMenuTemplates::Icon(back->gameObject(), "Icon", ResultMenuTemplates::CoinSprite(), 96.0f,
                                           Vector2(-110.0f, 0.0f));
     auto counter = root->AddComponent<CurrencyUpdatorVisual>();
@@ -131,7 +134,7 @@ void BuildAskPanel(const Ref<GameObject>& root, ChestsScreen& screen) {
         TemplateElements::Rect(root, "AskPanel", Vector2(900.0f, 420.0f), Vector2(0.0f, -680.0f))->gameObject();
     Caption(panel, "Title", "OUT OF KEYS!", Vector2(800.0f, 100.0f), Vector2(0.0f, 150.0f), 64, Gold);
     auto video = ResultMenuTemplates::WaitingVideoButton(root, panel, Vector2(520.0f, 160.0f), Vector2(0.0f, 10.0f));
-    Panel(video.button->gameObject(), "Play", Vector2(56.0f, 56.0f), Color::white, Vector2(-180.0f, 0.0f));
+    ResultMenuTemplates::PlayIcon(video.button->gameObject(), 66.0f, Vector2(-180.0f, 0.0f));
     Caption(video.button->gameObject(), "Label", "+3 KEYS", Vector2(340.0f, 90.0f), Vector2(30.0f, 0.0f), 64,
             Color::white);
     screen._openForAd = video.button;

@@ -108,6 +108,7 @@ Ref<GameObject> BuyLook(const Ref<GameObject>& group, std::string name, Color co
 void MoneyCounter(const Ref<GameObject>& root, CollectionsScreen& screen) {
     auto back =
         Panel(root, "MoneyCounter", Vector2(330.0f, 110.0f), Color(0.0f, 0.0f, 0.0f, 0.35f), Vector2(330.0f, 860.0f));
+    ResultMenuTemplates::RoundCorners(back);
     auto coin = ResultMenuTemplates::Icon(back->gameObject(), "Icon", ResultMenuTemplates::CoinSprite(), 96.0f,
                                           Vector2(-110.0f, 0.0f));
     auto counter = back->gameObject()->AddComponent<CurrencyUpdatorVisual>();

@@ -19,6 +19,7 @@
 #include "ui/kit/DynamicElement.h"
 #include "ui/kit/TweenSettings.h"
 #include "ui/screens/GameScreen.h"
+#include "ui/screens/KeySprite.h"
 #include "ui/screens/KeysReceiveController.h"
 #include "ui/screens/LiquidButton.h"
 #include "ui/screens/MatchFinishScreen.h"
@@ -56,27 +57,6 @@ Ref<Engine::Sprite> DiscSprite() {
     return Engine::Sprite::Create(texture);
 }
 
-// A key seen from the side: a ring, a shaft and two teeth, white for tinting.
-Ref<Engine::Sprite> KeySprite() {
-    constexpr int kWidth = 64;
-    constexpr int kHeight = 32;
-    auto texture = Engine::Object::Create<Engine::Texture2D>(kWidth, kHeight);
-    texture->SetName("Hud_Key");
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float py = static_cast<float>(y) + 0.5f;
-            const float ring = std::sqrt((px - 14.0f) * (px - 14.0f) + (py - 16.0f) * (py - 16.0f));
-            const bool inRing = ring <= 12.0f && ring >= 5.5f;
-            const bool inShaft = px >= 24.0f && px <= 62.0f && py >= 13.0f && py <= 19.0f;
-            const bool inTeeth =
-                ((px >= 44.0f && px <= 50.0f) || (px >= 55.0f && px <= 61.0f)) && py >= 4.0f && py <= 13.0f;
-            texture->SetPixel(x, y, Color(1.0f, 1.0f, 1.0f, inRing || inShaft || inTeeth ? 1.0f : 0.0f));
-        }
-    }
-    texture->Apply();
-    return Engine::Sprite::Create(texture);
-}
 
 Ref<Engine::UI::Image> Picture(const Ref<GameObject>& parent, std::string name, Vector2 size, Color color,
                                Vector2 position = Vector2::zero, Vector2 anchor = Vector2(0.5f, 0.5f),
@@ -253,7 +233,7 @@ Ref<GameObject> BuildGameScreen() {
                                "LEVEL 1", 64, kInk);
     BuildProgressBar(root, *screen, disc);
     BuildOrderedPicture(root, *screen, disc);
-    BuildKeyCounter(root, *counter, disc, KeySprite());
+    BuildKeyCounter(root, *counter, disc, ResultMenuTemplates::KeySprite());
     screen->perfectRoot =
         Rect(root, "PerfectRoot", Vector2(10.0f, 10.0f), Vector2(-200.0f, -600.0f), Vector2(0.5f, 1.0f))->transform();
     BuildVideoWindow(root, *screen);

@@ -6,6 +6,7 @@
 #include "game/presentation/TemplateElements.h"
 #include "ui/kit/CurrencyUpdator.h"
 #include "ui/screens/KeysReceiveController.h"
+#include "ui/screens/KeySprite.h"
 #include "ui/screens/MenuScreen.h"
 #include "ui/screens/ResultMenuTemplates.h"
 #include "ui/screens/RoundedCorners.h"
@@ -69,6 +70,7 @@ Ref<GameObject> MenuScreen::BuildTemplate() {
 
     auto moneyBack =
         Panel(root, "MoneyCounter", Vector2(330.0f, 110.0f), Color(0.0f, 0.0f, 0.0f, 0.35f), Vector2(330.0f, 860.0f));
+    ResultMenuTemplates::RoundCorners(moneyBack);
     auto coin = Panel(moneyBack->gameObject(), "Icon", Vector2(96.0f, 96.0f), Color::white, Vector2(-110.0f, 0.0f));
     coin->SetSprite(ResultMenuTemplates::CoinSprite());
     auto counter = moneyBack->gameObject()->AddComponent<CurrencyUpdator>();
@@ -82,12 +84,14 @@ Ref<GameObject> MenuScreen::BuildTemplate() {
     keyCounter->keysRoot = keys->gameObject();
     for (int i = 0; i < KeysReceiveController::SlotCount; ++i) {
         const Vector2 place((i - 1) * 110.0f, 0.0f);
-        Panel(keys->gameObject(), "Slot" + std::to_string(i), Vector2(90.0f, 90.0f), Color(0.0f, 0.0f, 0.0f, 0.35f),
-              place);
+        ResultMenuTemplates::RoundCorners(Panel(keys->gameObject(), "Slot" + std::to_string(i), Vector2(90.0f, 90.0f),
+                                                Color(0.0f, 0.0f, 0.0f, 0.35f), place));
         keyCounter->keys[i].backKey = Panel(keys->gameObject(), "BackKey" + std::to_string(i + 1),
                                             Vector2(90.0f, 90.0f), Color(0.55f, 0.36f, 0.2f, 1.0f), place);
+        ResultMenuTemplates::RoundCorners(keyCounter->keys[i].backKey);
         keyCounter->keys[i].keyImage = Panel(keys->gameObject(), "KeyImage" + std::to_string(i + 1),
                                              Vector2(70.0f, 34.0f), Color(0.96f, 0.78f, 0.25f, 1.0f), place);
+        keyCounter->keys[i].keyImage->SetSprite(ResultMenuTemplates::KeySprite());
     }
     menu->keySlotsRoot = keys->gameObject();
 

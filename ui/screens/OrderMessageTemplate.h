@@ -7,8 +7,9 @@
 
 namespace OrderMessageTemplate {
 
-// World units per canvas unit: the 260-unit bubble stands about one world unit wide.
-inline constexpr float CanvasScale = 0.004f;
+// World units per canvas unit: the 260-unit bubble stands about 18 world units wide over a customer's head, a
+// quarter of the menu view's width.
+inline constexpr float CanvasScale = 0.07f;
 
 void Register();
 Engine::Ref<Engine::GameObject> Build();

@@ -14,6 +14,7 @@
 #include "ui/screens/ResultMoneyIncreaseController.h"
 #include "ui/screens/ResultScreen.h"
 #include "ui/screens/ResultStarsIncreaseController.h"
+#include "ui/screens/RoundedCorners.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ struct Counter {
 // A counter of the top bar: its icon (where flying icons land) and its value.
 Counter TopCounter(const Ref<GameObject>& parent, std::string name, Ref<Engine::Sprite> sprite, Vector2 position) {
     auto back = Panel(parent, std::move(name), Vector2(330.0f, 110.0f), Color(0.0f, 0.0f, 0.0f, 0.35f), position);
+    ResultMenuTemplates::RoundCorners(back);
     auto icon = Icon(back->gameObject(), "Icon", std::move(sprite), 96.0f, Vector2(-110.0f, 0.0f));
     auto text =
         Caption(back->gameObject(), "Value", "0", Vector2(200.0f, 100.0f), Vector2(50.0f, 0.0f), 60, Color::white);

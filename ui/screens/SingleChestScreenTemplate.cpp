@@ -6,6 +6,7 @@
 #include "game/flow/Paths.h"
 #include "game/presentation/TemplateElements.h"
 #include "ui/screens/ResultMenuTemplates.h"
+#include "ui/screens/PlayIcon.h"
 #include "ui/screens/SingleChestScreen.h"
 
 namespace {
@@ -42,7 +43,7 @@ void BuildAskPanel(const Ref<GameObject>& root, SingleChestScreen& screen) {
     screen._freeOpenButton = ResultMenuTemplates::LabelledButton(panel, "FreeOpenButton", "OPEN",
                                                                  Vector2(480.0f, 160.0f), Vector2(0.0f, 80.0f), Green);
     auto video = ResultMenuTemplates::WaitingVideoButton(root, panel, Vector2(480.0f, 160.0f), Vector2(0.0f, 80.0f));
-    Panel(video.button->gameObject(), "Play", Vector2(56.0f, 56.0f), Color::white, Vector2(-150.0f, 0.0f));
+    ResultMenuTemplates::PlayIcon(video.button->gameObject(), 66.0f, Vector2(-150.0f, 0.0f));
     Caption(video.button->gameObject(), "Label", "OPEN", Vector2(260.0f, 90.0f), Vector2(30.0f, 0.0f), 64,
             Color::white);
     screen._openForAd = video.button;
