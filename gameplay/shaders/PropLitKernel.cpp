@@ -17,7 +17,11 @@ using Engine::Vector3;
 using Engine::PixelLanes::F4;
 using Engine::PixelLanes::Splat;
 
-constexpr float kShineExponent = 24.0f;
+// The highlight's sharpness, x^24, by squaring: std::pow was the largest cost of a lit prop's pixel.
+inline float ShineFalloff(float x) {
+    const float x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
+    return x8 * x8 * x8;
+}
 
 }  // namespace
 
@@ -54,7 +58,7 @@ Color PropLitKernel::Lit(Vector3 normal, Vector3 toViewer, F4 albedo) const {
     F4 colour = shadowColor + (mainColor - shadowColor) * Splat(wrap);
     colour = colour * albedo;
     const Vector3 halfway = (toLight + toViewer).normalized();
-    const float highlight = shine * std::pow(std::max(0.0f, Vector3::Dot(normal, halfway)), kShineExponent);
+    const float highlight = shine * ShineFalloff(std::max(0.0f, Vector3::Dot(normal, halfway)));
     colour = colour + F4{highlight, highlight, highlight, 0.0f};
     Color out = Engine::PixelMath::ToColor(Saturate(colour));
     out.a = 1.0f;

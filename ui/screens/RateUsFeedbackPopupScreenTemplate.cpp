@@ -242,8 +242,9 @@ Ref<GameObject> RateUsFeedbackPopupScreen::BuildTemplate() {
     BuildRatePanel(container->gameObject(), *screen);
     BuildFeedbackPanel(container->gameObject(), *screen);
 
-    screen->closePopupButton =
-        TextButton(root, "CloseButton", "X", Vector2(120.0f, 120.0f), Vector2(400.0f, 520.0f), FrameColor, 64);
+    // On the container's corner, so it rises with the form when the field lifts it over the keyboard.
+    screen->closePopupButton = TextButton(container->gameObject(), "CloseButton", "X", Vector2(120.0f, 120.0f),
+                                          Vector2(400.0f, WindowSize.y / 2.0f + 20.0f), FrameColor, 64);
     screen->nextStateButton =
         TextButton(root, "NextButton", "Continue", Vector2(440.0f, 130.0f), Vector2(0.0f, -600.0f), ButtonColor);
     screen->nextStateButton->gameObject()->SetActive(false);

@@ -65,9 +65,15 @@ TEST_F(RateUsPopup, ThreeStarsSwitchToTheFormFocusTheFieldHalfASecondLaterAndSta
 
     Frames(36);  // the body rises over 0.5 s while the keyboard is open
     EXPECT_EQ(popup->containerRoot->position(), popup->upContainerRoot->position());
+    // The close button rises with the body, so it never lands on the field.
+    const auto closeOffset = [&popup] {
+        return popup->closePopupButton->transform()->position() - popup->containerRoot->position();
+    };
+    const auto raised = closeOffset();
     popup->inputField->DeactivateInputField();
     Frames(36);
     EXPECT_EQ(popup->containerRoot->position(), popup->centerContainerRoot->position());
+    EXPECT_LT(Engine::Vector3::Distance(closeOffset(), raised), 0.01f);
 
     LeaveAndComeBack();
     EXPECT_TRUE(IsOpen());
