@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -207,6 +208,17 @@ TEST(BrewdockExecutable, BadOptionPrintsTheUsageAndExitsWithTwo) {
               "[--screenshot PATH] [--screenshot-every N]\n");
 }
 
+static constexpr const char* kNetworkError = "[Error] Network exception";
+
+static std::string WithoutLines(const std::string& text, const std::string& line) {
+    std::istringstream lines(text);
+    std::string kept, current;
+    while (std::getline(lines, current)) {
+        if (current != line) kept += current + "\n";
+    }
+    return kept;
+}
+
 TEST(BrewdockExecutable, ASeededSteppedRunPrintsTheSameEveryTime) {
     if (!fs::exists(Executable())) GTEST_SKIP() << "brewdock is not built beside the tests";
     TempDir dir;
@@ -217,7 +229,10 @@ TEST(BrewdockExecutable, ASeededSteppedRunPrintsTheSameEveryTime) {
     EXPECT_EQ(first.exitCode, 0) << first.output << first.log;
     EXPECT_EQ(first.output, "brewdock: ran 600 frames headless (10.0 s game time)\n");
     EXPECT_EQ(second.output, first.output);
-    EXPECT_EQ(second.log, first.log);
+    // The requests to the unset hosts fail on the HTTP threads in real time, so how many of their errors land
+    // within the stepped frames depends on the machine's load; everything else repeats line for line.
+    EXPECT_NE(first.log.find(kNetworkError), std::string::npos) << first.log;
+    EXPECT_EQ(WithoutLines(second.log, kNetworkError), WithoutLines(first.log, kNetworkError));
     ExpectOnlyEngineLogLines(first.log);
 }
 

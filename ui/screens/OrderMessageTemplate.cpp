@@ -9,6 +9,7 @@
 #include "game/flow/Paths.h"
 #include "game/presentation/TemplateElements.h"
 #include "ui/screens/OrderMessage.h"
+#include "ui/screens/ResultMenuTemplates.h"
 
 namespace OrderMessageTemplate {
 
@@ -46,10 +47,12 @@ Ref<GameObject> Build() {
     icon->SetPreserveAspect(true);
 
     auto bonus = Rect(root, "Bonus", Vector2(232.0f, 232.0f), Vector2(0.0f, 20.0f));
-    Label(Rect(bonus->gameObject(), "Star", Vector2(200.0f, 150.0f), Vector2(0.0f, 30.0f)), "\u2605", 130,
-          Color(1.0f, 0.82f, 0.25f, 1.0f));
+    // A drawn star: the font has no star glyph. The word is light, for the dark backs of the bonus themes.
+    auto star = Picture(bonus->gameObject(), "Star", Vector2(140.0f, 140.0f), Color::white, Vector2(0.0f, 30.0f));
+    star->SetSprite(ResultMenuTemplates::StarSprite(Color(1.0f, 0.82f, 0.25f, 1.0f)));
+    star->SetPreserveAspect(true);
     Label(Rect(bonus->gameObject(), "Label", Vector2(220.0f, 60.0f), Vector2(0.0f, -70.0f)), "BONUS", 46,
-          Color(0.35f, 0.2f, 0.1f, 1.0f));
+          Color(1.0f, 0.97f, 0.9f, 1.0f));
     bonus->gameObject()->SetActive(false);
 
     auto order = root->AddComponent<OrderMessage>();
